@@ -1,0 +1,26 @@
+# Every third-party library, found once for the whole tree. All are Debian packages
+# (scripts/bootstrap installs them); nothing is downloaded by the build.
+
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(fmt REQUIRED)
+
+if(DERMAGA_FUZZ)
+    return()
+endif()
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+find_package(CURL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(tomlplusplus REQUIRED)
+find_package(Boost 1.81 CONFIG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+if(DERMAGA_BENCH)
+    find_package(benchmark REQUIRED)
+endif()
