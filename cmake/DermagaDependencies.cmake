@@ -21,6 +21,8 @@ find_package(tomlplusplus REQUIRED)
 find_package(Boost 1.81 CONFIG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# Small loopback HTTP servers in tests.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(DERMAGA_BENCH)
     find_package(benchmark REQUIRED)
 endif()

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+/// How the HTTP client connects. Timeouts end a request with an error instead of holding its
+/// caller forever.
+struct HttpOptions {
+    /// Seconds to establish a connection (TCP and TLS); 0 means the library default.
+    long connectTimeoutSeconds = 10;
+    /// Seconds for the whole request, from connecting to the last byte of the answer.
+    long totalTimeoutSeconds = 30;
+    /// A CA bundle for TLS peer verification; empty uses the system's. Verification is always on.
+    std::string caFile;
+};
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+/// One HTTP request in flight. `IsDone()` becomes true on a later frame; then either `Error()`
+/// holds the reason (a network failure, a timeout, or an HTTP status of 400 and above) or
+/// `Body()` holds the answer text.
+class HttpOperation {
+public:
+    bool IsDone() const { return done_; }
+    bool IsError() const { return !error_.empty(); }
+    /// Why the request failed; empty on success.
+    const std::string& Error() const { return error_; }
+    /// The answer text (also kept for an HTTP error status, for diagnostics).
+    const std::string& Body() const { return body_; }
+    /// The HTTP status; 0 when no answer arrived.
+    long Status() const { return status_; }
+
+private:
+    friend class HttpClient;
+    bool done_ = false;
+    long status_ = 0;
+    std::string body_;
+    std::string error_;
+};
+
+/// An asynchronous HTTP client on libcurl's multi interface. It runs no threads of its own:
+/// transfers advance when the world polls it at the start of each frame, on the main thread,
+/// so completions are seen by routines and callbacks there.
+class HttpClient : public WorldSystem {
+public:
+    explicit HttpClient(HttpOptions options = {});
+    ~HttpClient() override;
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    /// Starts a POST of `body` with exactly the given headers.
+    std::shared_ptr<HttpOperation> Post(const std::string& url, const HttpHeaders& headers,
+                                        std::string body);
+    /// Advances the transfers and completes finished ones. The world calls it every frame.
+    void Poll();
+    /// Number of requests still in flight.
+    std::size_t Pending() const;
+
+    void BeginFrame() override { Poll(); }
+
+    /// The client of the current world, added on first use.
+    static HttpClient& Of(World& world);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
