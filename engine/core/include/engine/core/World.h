@@ -84,6 +84,10 @@ public:
     float fixedDeltaTime = 0.02f;
     std::int64_t frameCount = 0;
 
+    // Screen size in pixels (read through engine::Screen); landscape by default.
+    int screenWidth = 1920, screenHeight = 1080;
+    float screenDpi = 96;
+
     std::mt19937& Rng() { return rng_; }
 
     /// Number of routines held (tests, benchmarks); finished ones leave at the end of a frame.
