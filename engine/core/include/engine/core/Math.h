@@ -96,6 +96,13 @@ struct Rect {
     }
 };
 
+/// A half-line: origin and unit direction (camera rays, physics ray casts).
+struct Ray {
+    Vec3 origin;
+    Vec3 direction{0, 0, 1};
+    constexpr Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float tolerance = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+class CameraTest : public ::testing::Test {
+protected:
+    void SetUp() override { Screen::SetSize(1600, 900); }
+    World world;
+    Camera& MakeCamera(Vec3 position, Vec3 euler) {
+        SceneObject& o = SceneObject::Create("Camera");
+        o.SetTag("MainCamera");
+        o.GetTransform().SetPosition(position);
+        o.GetTransform().SetEulerAngles(euler);
+        return o.AddComponent<Camera>();
+    }
+};
+
+TEST_F(CameraTest, PerspectiveCentreAndEdgesMapToKnownViewportPoints) {
+    Camera& cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+    EXPECT_EQ(Camera::Main(), &cam);
+    ExpectNear(cam.WorldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10});
+    // At distance 10 with a 60 degree vertical view, the top edge is 10 * tan(30) up.
+    float top = 10 * std::tan(30 * kDegToRad);
+    ExpectNear(cam.WorldToViewportPoint({0, top, 0}), {0.5f, 1, 10});
+    ExpectNear(cam.WorldToViewportPoint({top * 16 / 9, 0, 0}), {1, 0.5f, 10});
+    ExpectNear(cam.WorldToScreenPoint({0, 0, 0}), {800, 450, 10});
+}
+
+TEST_F(CameraTest, ScreenToWorldAndRaysInvertTheProjection) {
+    Camera& cam = MakeCamera({3, 12, -4}, {50, 30, 0});  // looking down at the ground
+    const Vec3 points[] = {{0, 0, 0}, {2, 0, 5}, {-4, 1, 8}};
+    for (Vec3 p : points) {
+        Vec3 screen = cam.WorldToScreenPoint(p);
+        ExpectNear(cam.ScreenToWorldPoint(screen), p, 2e-2f);
+        Ray ray = cam.ScreenPointToRay({screen.x, screen.y});
+        // The ray passes through the point.
+        Vec3 toPoint = p - ray.origin;
+        float along = Vec3::Dot(toPoint, ray.direction);
+        ExpectNear(ray.GetPoint(along), p, 2e-2f);
+    }
+}
+
+TEST_F(CameraTest, OrthographicSizeIsHalfTheViewHeight) {
+    Camera& cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+    cam.orthographic = true;
+    cam.orthographicSize = 5;
+    ExpectNear(cam.WorldToViewportPoint({0, 5, 0}), {0.5f, 1, 10});
+    ExpectNear(cam.WorldToViewportPoint({-5.0f * 16 / 9, -5, 3}), {0, 0, 13});
+    Ray ray = cam.ScreenPointToRay({0, 900});
+    ExpectNear(ray.direction, {0, 0, 1});
+    ExpectNear({ray.origin.x, ray.origin.y, 0}, {-5.0f * 16 / 9, 5, 0});
+}
+
+}  // namespace
+}  // namespace engine
