@@ -323,6 +323,9 @@ void World::Step(float realSeconds) {
     RunFixedSteps();
     RunStarts();
     RunUpdates(false);
+    for (auto& system : systems_) {
+        system->AfterUpdate();
+    }
     ResumeRoutines();
     RunUpdates(true);
     for (auto& system : systems_) {

@@ -54,6 +54,11 @@ public:
     /// Adds a component. Awake and OnEnable run at once when the object is active.
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
+    /// Adds a component made before its object existed (content loaders build and fill
+    /// components first, so a broken file creates no object). Same rules as above.
+    Component& AddComponent(std::unique_ptr<Component> component) {
+        return Attach(std::move(component));
+    }
     /// The first component of type T (or derived from it), or nullptr.
     template <class T>
     T* GetComponent() const;

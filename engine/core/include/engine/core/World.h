@@ -23,6 +23,8 @@ public:
     virtual void BeginFrame() {}
     /// Once per fixed step, after the components' FixedUpdate.
     virtual void FixedStep(float /*seconds*/) {}
+    /// After every component's Update, before routines resume and LateUpdate (tweens).
+    virtual void AfterUpdate() {}
     /// After LateUpdate and before destroyed objects are removed (rendering).
     virtual void EndFrame() {}
 };
@@ -48,7 +50,8 @@ public:
     static bool HasCurrent();
 
     /// Advances one frame of `realSeconds` (scaled by the time scale): scene requests, fixed
-    /// steps, Start, Update, routines, LateUpdate, end-of-frame hooks, then the destroys.
+    /// steps, Start, Update, after-update hooks, routines, LateUpdate, end-of-frame hooks,
+    /// then the destroys.
     void Step(float realSeconds);
 
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
