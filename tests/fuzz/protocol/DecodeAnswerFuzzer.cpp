@@ -1,0 +1,36 @@
+// Answer bodies as a client meets them: nothing may crash, and whatever decodes must survive a
+// write and a read unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "FuzzCheck.h"
+#include "game/server/protocol/ServerResponses.h"
+
+namespace game::protocol::fuzz {
+namespace {
+
+template <class T>
+void DecodeAs(std::string_view body) {
+    const Result<T> answer = JsonUtility::Decode<T>(body);
+    Require(answer.Ok() || !answer.Message().empty(), "a failure says why");
+    if (answer) {
+        RequireRoundTrip(answer.Value());
+    }
+}
+
+}  // namespace
+}  // namespace game::protocol::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace game::protocol;
+    const std::string_view body(reinterpret_cast<const char*>(data), size);
+    fuzz::DecodeAs<BasicResponse>(body);
+    fuzz::DecodeAs<LoginResponse>(body);
+    fuzz::DecodeAs<DeviceValidationResponse>(body);
+    fuzz::DecodeAs<SaveResponse>(body);
+    fuzz::DecodeAs<ScoreResponse>(body);
+    fuzz::DecodeAs<PlaySessionResponse>(body);
+    fuzz::DecodeAs<ServerResponseMessage>(body);
+    return 0;
+}
