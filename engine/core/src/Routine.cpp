@@ -69,7 +69,9 @@ void WaitRealSeconds::await_suspend(Routine::Handle h) const {
 
 void WaitUntil::await_suspend(Routine::Handle h) {
     Suspend(h, RoutineWait::Kind::Condition);
-    h.promise().wait.condition = std::move(condition);
+    std::unique_ptr<std::function<bool()>> condition(condition_);
+    condition_ = nullptr;
+    h.promise().wait.condition = std::move(*condition);
 }
 
 }  // namespace engine

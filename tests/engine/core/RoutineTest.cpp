@@ -35,6 +35,13 @@ public:
         co_await WaitUntil{[this] { return flag; }};
         log.push_back("flag seen");
     }
+    // A condition too large for std::function's inline storage, written inside the
+    // co_await (g++ 12 destroys that expression's temporaries twice).
+    Routine UntilFlagWithValues(int a, int b, int c) {
+        co_await WaitUntil{[this, a, b, c] { return flag && a + b + c == 6; }};
+        log.push_back("flag seen");
+        co_await WaitFrame{};
+    }
     Routine Outer() {
         log.push_back("outer begins");
         co_await Frames(2);
@@ -104,6 +111,15 @@ TEST_F(Routines, ConditionIsCheckedEachFrameAndAtLeastOneFrameIsWaited) {
     EXPECT_TRUE(runner.log.empty()) << "even a true condition waits for the next frame";
     Steps(1);
     EXPECT_EQ(runner.log, (std::vector<std::string>{"flag seen"}));
+}
+
+TEST_F(Routines, ConditionWrittenInsideTheAwaitSurvivesTheSuspension) {
+    runner.StartRoutine(runner.UntilFlagWithValues(1, 2, 3));
+    Steps(1);
+    runner.flag = true;
+    Steps(2);
+    EXPECT_EQ(runner.log, (std::vector<std::string>{"flag seen"}));
+    EXPECT_EQ(world.RoutineCount(), 0u);
 }
 
 TEST_F(Routines, AwaitingAnotherRoutineWaitsForItsEnd) {

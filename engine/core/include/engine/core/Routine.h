@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -113,11 +114,25 @@ struct WaitRealSeconds {
 /// Awaitable: resume on the first frame (after this one) on which the condition holds. The
 /// condition is checked once per frame; it must not capture locals of the routine by reference
 /// unless they live in the routine's own frame (they do: captured `this` or values are fine).
+/// Only for co_await. It holds nothing that needs destroying (the routine takes the condition
+/// when it suspends), because g++ 12 runs the destructors of a co_await expression's
+/// temporaries twice, once on storage never constructed. For the same reason a condition
+/// written inside the co_await expression may capture only `this` and plain values (pointers,
+/// numbers); one that captures a Ref, a shared_ptr or a string must be a named local first.
 struct WaitUntil {
-    std::function<bool()> condition;
+    template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, WaitUntil>)
+        WaitUntil(F&& condition)  // NOLINT: implicit on purpose, WaitUntil{lambda}
+        : condition_(new std::function<bool()>(std::forward<F>(condition))) {}
+    WaitUntil(const WaitUntil&) = delete;
+    WaitUntil& operator=(const WaitUntil&) = delete;
+
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()>* condition_;  // owned until await_suspend hands it to the routine
 };
 
 /// Awaitable for any operation with an `IsDone()` query (scene loads, HTTP requests, tweens).

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace content {
+struct Document;
+}
+
+/// A loaded asset, shared by everything that uses it; it stays valid while anyone holds it.
+template <class A>
+using Asset = std::shared_ptr<const A>;
+
+/// A text file from content/dialogue (a compiled dialogue script), by name without ".json".
+struct TextAsset {
+    std::string name;
+    std::string text;
+};
+
+/// An image file from content/sprites, decoded: RGBA, 8 bits per channel, rows from the top.
+struct SpriteImage {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+/// A sound file from content/audio; engine/audio plays it from `path`.
+struct AudioFile {
+    std::string name;
+    std::filesystem::path path;
+    /// Length in seconds, read from WAV headers; 0 when unknown (other formats).
+    float seconds = 0;
+};
+
+/// A font file from content/fonts; the text renderer opens `path`.
+struct Font {
+    std::string name;
+    std::filesystem::path path;
+};
+
+/// A template file from content/templates, parsed once; ContentPack::Instantiate makes
+/// objects from it.
+class SceneTemplate {
+public:
+    SceneTemplate(std::string name, std::shared_ptr<const content::Document> document)
+        : name_(std::move(name)), document_(std::move(document)) {}
+
+    const std::string& Name() const { return name_; }
+    const content::Document& GetDocument() const { return *document_; }
+
+private:
+    std::string name_;
+    std::shared_ptr<const content::Document> document_;
+};
+
+}  // namespace engine
