@@ -72,6 +72,8 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(impl_->multi);
 }
 
+void HttpClient::SetOptions(HttpOptions options) { impl_->options = std::move(options); }
+
 std::shared_ptr<HttpOperation> HttpClient::Post(const std::string& url, const HttpHeaders& headers,
                                                 std::string body) {
     auto op = std::make_shared<HttpOperation>();

@@ -36,6 +36,15 @@ public:
     /// The HTTP status; 0 when no answer arrived.
     long Status() const { return status_; }
 
+    /// An operation that has already failed (a request that could not even be started), so
+    /// callers handle it on the same path as a network failure.
+    static std::shared_ptr<HttpOperation> Failed(std::string error) {
+        auto op = std::make_shared<HttpOperation>();
+        op->error_ = std::move(error);
+        op->done_ = true;
+        return op;
+    }
+
 private:
     friend class HttpClient;
     bool done_ = false;
@@ -54,6 +63,8 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    /// Changes how requests started from now on connect.
+    void SetOptions(HttpOptions options);
     /// Starts a POST of `body` with exactly the given headers.
     std::shared_ptr<HttpOperation> Post(const std::string& url, const HttpHeaders& headers,
                                         std::string body);

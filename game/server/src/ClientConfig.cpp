@@ -1,0 +1,49 @@
+#include "game/server/ClientConfig.h"
+
+#include <toml++/toml.h>
+
+namespace game {
+
+engine::Result<ClientConfig> LoadClientConfig(const std::filesystem::path& path) {
+    const std::string file = path.string();
+    toml::table table;
+    try {
+        table = toml::parse_file(file);
+    } catch (const toml::parse_error& e) {
+        return engine::Status::Error(file + ": " + std::string(e.description()));
+    }
+    ClientConfig config;
+    auto text = [&](const char* section, const char* key, std::string& out) -> engine::Status {
+        auto value = table[section][key].value<std::string>();
+        if (!value) {
+            return engine::Status::Error(file + ": [" + section + "] " + key +
+                                         " is missing or not text");
+        }
+        out = *value;
+        return {};
+    };
+    if (auto s = text("server", "base_url", config.baseUrl); !s) {
+        return s;
+    }
+    while (!config.baseUrl.empty() && config.baseUrl.back() == '/') {
+        config.baseUrl.pop_back();  // the endpoint paths start with their own slash
+    }
+    if (auto s = text("protocol", "checksum_key", config.protocol.SecretKey); !s) {
+        return s;
+    }
+    if (auto s = text("protocol", "envelope_key", config.protocol.EncryptionKey); !s) {
+        return s;
+    }
+    if (config.protocol.EncryptionKey.size() != 32) {
+        return engine::Status::Error(file + ": [protocol] envelope_key must be 32 characters");
+    }
+    config.protocol.SDKVersion = static_cast<float>(table["protocol"]["version"].value_or(0.01));
+    config.http.connectTimeoutSeconds =
+        table["server"]["connect_timeout_seconds"].value_or(config.http.connectTimeoutSeconds);
+    config.http.totalTimeoutSeconds =
+        table["server"]["total_timeout_seconds"].value_or(config.http.totalTimeoutSeconds);
+    config.http.caFile = table["server"]["ca_file"].value_or(std::string());
+    return config;
+}
+
+}  // namespace game
