@@ -1,0 +1,7 @@
+#include "game/ui/IndicatorManager.h"
+
+namespace game {
+
+void IndicatorManager::BindMeAnIndicator(engine::Transform* /*target*/) {}
+
+}  // namespace game
