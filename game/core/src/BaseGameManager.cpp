@@ -1,0 +1,32 @@
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "game/core/GameManager.h"
+#include "game/ui/UIGeneralController.h"
+
+namespace game {
+
+engine::Routine BaseGameManager::StartGame(std::string, std::string) {
+    co_await WaitForProgressManager();
+    StartRoutine(InitRoutine());
+}
+
+engine::Routine BaseGameManager::WaitForProgressManager() {
+    if (!ProgressManager) {
+        co_await engine::WaitUntil{[this] { return static_cast<bool>(ProgressManager); }};
+    }
+}
+
+engine::Routine BaseGameManager::InitRoutine() {
+    co_await engine::WaitFrame{};
+}
+
+void BaseGameManager::ShowConfirmQuitPopup() {
+    UIPopupConfirm* confirm = UIGeneralController::GetUIPopupConfirm();
+    if (!confirm) {
+        return;
+    }
+    confirm->OnYes = [] { engine::Application::Quit(); };
+    confirm->Open("Apakah anda yakin ingin keluar aplikasi?");
+}
+
+}  // namespace game
