@@ -2,6 +2,8 @@
 
 #include <toml++/toml.h>
 
+#include "engine/platform/Platform.h"
+
 namespace game {
 
 engine::Result<ClientConfig> LoadClientConfig(const std::filesystem::path& path) {
@@ -44,6 +46,10 @@ engine::Result<ClientConfig> LoadClientConfig(const std::filesystem::path& path)
         table["server"]["total_timeout_seconds"].value_or(config.http.totalTimeoutSeconds);
     config.http.caFile = table["server"]["ca_file"].value_or(std::string());
     return config;
+}
+
+const std::string& ServerSettings::DeviceId() const {
+    return deviceId_.empty() ? engine::Device::UniqueIdentifier() : deviceId_;
 }
 
 }  // namespace game

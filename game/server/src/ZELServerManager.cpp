@@ -11,8 +11,20 @@ ZELServerManager* ZELServerManager::Instance() {
 }
 
 void ZELServerManager::Awake() {
-    engine::Singleton<ZELServerManager>::RegisterFirstWins(*this);
+    if (engine::Singleton<ZELServerManager>::RegisterFirstWins(*this)) {
+        SaveSubmitter::Register(*this);
+    }
     serverManager_->Start();
+}
+
+void ZELServerManager::SubmitSave(const std::string& wemp, const std::string& saveData,
+                                  const std::string& deviceId, Completion onComplete) {
+    serverManager_->SubmitSave(wemp, saveData, deviceId,
+                               [done = std::move(onComplete)](const protocol::SaveResponse& a) {
+                                   if (done) {
+                                       done(a.Error.has_value());
+                                   }
+                               });
 }
 
 }  // namespace game

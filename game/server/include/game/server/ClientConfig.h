@@ -32,18 +32,18 @@ struct ClientConfig {
 engine::Result<ClientConfig> LoadClientConfig(const std::filesystem::path& path);
 
 /// The world's connection settings: the configuration and the device identifier stamped into
-/// every request. Until `Configure` is called it has none, and requests fail with an answer
-/// that says so.
+/// every request (the device's own unless a test gives another). Until `Configure` is called
+/// it has none, and requests fail with an answer that says so.
 class ServerSettings : public engine::WorldService {
 public:
-    void Configure(ClientConfig config, std::string deviceId) {
+    void Configure(ClientConfig config, std::string deviceId = {}) {
         config_ = std::move(config);
         deviceId_ = std::move(deviceId);
         configured_ = true;
     }
     bool IsConfigured() const { return configured_; }
     const ClientConfig& Config() const { return config_; }
-    const std::string& DeviceId() const { return deviceId_; }
+    const std::string& DeviceId() const;
 
 private:
     ClientConfig config_;
