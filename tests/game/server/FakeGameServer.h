@@ -33,9 +33,11 @@ public:
         Json inner;
     };
     struct Answer {
-        int status = 200;
-        std::string body = R"({"Message":"ok"})";
-        bool hang = false;
+        Answer(int status = 200, std::string body = R"({"Message":"ok"})", bool hang = false)
+            : status(status), body(std::move(body)), hang(hang) {}
+        int status;
+        std::string body;
+        bool hang;
     };
 
     FakeGameServer() {

@@ -1,0 +1,126 @@
+// dermaga-ink: plays a compiled ink story on the terminal the way ink's own command-line
+// player does, so that ink conformance suites can drive it through standard input.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "engine/ink/Story.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: dermaga-ink [--seed N] [--random dotnet|inkjs] STORY.json\n";
+    return 2;
+}
+
+void PrintIssues(engine::ink::Story& story) {
+    for (const std::string& e : story.CurrentErrors()) {
+        std::cerr << e << '\n';
+    }
+    for (const std::string& w : story.CurrentWarnings()) {
+        std::cerr << w << '\n';
+    }
+    story.ResetErrors();
+}
+
+void PrintTags(const std::vector<std::string>& tags) {
+    if (tags.empty()) {
+        return;
+    }
+    std::cout << "# tags: ";
+    for (size_t i = 0; i < tags.size(); ++i) {
+        std::cout << (i ? ", " : "") << tags[i];
+    }
+    std::cout << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string path;
+    bool haveSeed = false;
+    int seed = 0;
+    engine::ink::StoryOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--seed" && i + 1 < argc) {
+            haveSeed = true;
+            seed = std::atoi(argv[++i]);
+        } else if (arg == "--random" && i + 1 < argc) {
+            std::string_view kind = argv[++i];
+            if (kind == "inkjs") {
+                options.random = engine::ink::RandomAlgorithm::InkJs;
+            } else if (kind != "dotnet") {
+                return Usage();
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            return Usage();
+        } else {
+            path = arg;
+        }
+    }
+    if (path.empty()) {
+        return Usage();
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::cerr << "cannot read " << path << '\n';
+        return 1;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string json = text.str();
+    // Compiled JSON often starts with a byte order mark.
+    if (json.rfind("\xEF\xBB\xBF", 0) == 0) {
+        json.erase(0, 3);
+    }
+    auto loaded = engine::ink::Story::FromJson(json, options);
+    if (!loaded) {
+        std::cerr << loaded.Message() << '\n';
+        return 1;
+    }
+    engine::ink::Story story = std::move(loaded).Value();
+    if (haveSeed) {
+        story.SetStorySeed(seed);
+    }
+    bool failed = false;
+    while (true) {
+        while (story.CanContinue()) {
+            std::cout << story.Continue();
+            PrintTags(story.CurrentTags());
+            failed = failed || story.HasError();
+            PrintIssues(story);
+        }
+        const auto& choices = story.CurrentChoices();
+        if (choices.empty()) {
+            break;
+        }
+        std::cout << '\n';
+        for (const auto& choice : choices) {
+            std::cout << choice.index + 1 << ": " << choice.text << '\n';
+        }
+        while (true) {
+            std::cout << "?> " << std::flush;
+            std::string input;
+            if (!std::getline(std::cin, input)) {
+                std::cout << "<User input stream closed.>\n";
+                return 0;
+            }
+            char* end = nullptr;
+            long number = std::strtol(input.c_str(), &end, 10);
+            if (end == input.c_str() || number < 1 || number > static_cast<long>(choices.size())) {
+                std::cout << "Choice out of range\n";
+                continue;
+            }
+            if (auto status = story.ChooseChoiceIndex(static_cast<int>(number) - 1); !status) {
+                std::cerr << status.Message() << '\n';
+                return 1;
+            }
+            break;
+        }
+    }
+    return failed ? 1 : 0;
+}
