@@ -48,6 +48,24 @@ function(dermaga_add_test name)
                          PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endfunction()
 
+# dermaga_add_window_test(NAME SOURCES ... LIBS ...): a GoogleTest binary that opens a window.
+# CTest runs it under Xvfb when xvfb-run is installed (its tests say they were skipped when no
+# display can be had). Mesa keeps allocations for the process lifetime, which LeakSanitizer
+# would report. Screenshots land in the build folder, to be looked at.
+function(dermaga_add_window_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE DERMAGA_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    find_program(XVFB_RUN xvfb-run)
+    if(XVFB_RUN)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+            "${XVFB_RUN};-a;-s;-screen 0 1280x720x24")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endfunction()
+
 # dermaga_add_benchmark(NAME SOURCES ... LIBS ...): one Google Benchmark binary.
 function(dermaga_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -1,4 +1,4 @@
-// The game client. Until the window front-end lands it runs a headless demo scene.
+// The game client: the demo scene in a window (SDL and OpenGL), or headless.
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <memory>
@@ -6,12 +6,15 @@
 
 #include "DemoScene.h"
 #include "engine/app/App.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/desktop/SdlBackend.h"
+#include "engine/desktop/SdlMixerAudioBackend.h"
 #include "engine/platform/Platform.h"
 
 namespace {
 
-constexpr double kDefaultDemoSeconds = 5;
+constexpr double kDefaultHeadlessSeconds = 5;
 
 }  // namespace
 
@@ -21,13 +24,24 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::int64_t frames = 0;
     double seconds = 0;
-    cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
+    std::string screenshot;
+    int width = 1280, height = 720;
+    auto* headlessFlag =
+        cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
                    "Persistent data folder (default: $DERMAGA_DATA_DIR, else "
                    "$XDG_DATA_HOME/dermaga, else ~/.local/share/dermaga)");
-    cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    auto* framesOption = cli.add_option("--frames", frames, "Stop after this many frames")
+                             ->check(CLI::PositiveNumber);
     cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", screenshot,
+                   "Save the picture of the last frame (--frames N, fixed 1/60 s frames) to this "
+                   "PNG file, then exit")
+        ->needs(framesOption)
+        ->excludes(headlessFlag);
+    cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(320, 7680));
+    cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(240, 4320));
     CLI11_PARSE(cli, argc, argv);
 
     engine::World world;
@@ -38,17 +52,46 @@ int main(int argc, char** argv) {
     }
     engine::Log::Info("Data folder: " + config->dataDir.string());
     world.Service<engine::Platform>().Configure(std::move(config.Value()));
-    if (!headless) {
-        engine::Log::Warning("There is no window front-end yet; running headless");
-    }
 
     engine::AppOptions options;
-    options.clock = engine::ClockMode::FixedStep;
     options.maxFrames = frames;
-    options.maxSeconds = frames == 0 && seconds == 0 ? kDefaultDemoSeconds : seconds;
+    options.maxSeconds = seconds;
+    std::unique_ptr<engine::AppBackend> backend;
+    engine::SdlBackend* window = nullptr;
+    if (headless) {
+        options.clock = engine::ClockMode::FixedStep;
+        if (frames == 0 && seconds == 0) {
+            options.maxSeconds = kDefaultHeadlessSeconds;
+        }
+        backend = std::make_unique<engine::HeadlessBackend>();
+    } else {
+        // A screenshot shows the same frame on every run.
+        options.clock =
+            screenshot.empty() ? engine::ClockMode::RealTime : engine::ClockMode::FixedStep;
+        engine::SdlBackendOptions windowOptions;
+        windowOptions.window.width = width;
+        windowOptions.window.height = height;
+        windowOptions.screenshotFrame = screenshot.empty() ? 0 : frames;
+        windowOptions.screenshotPath = screenshot;
+        auto sdl = std::make_unique<engine::SdlBackend>(std::move(windowOptions));
+        window = sdl.get();
+        backend = std::move(sdl);
+        world.Service<engine::AudioDevice>().SetBackend(engine::OpenDesktopAudio());
+    }
+
     game::StartDemoScene(world);
-    engine::App app(world, std::make_unique<engine::HeadlessBackend>(), options);
+    engine::App app(world, std::move(backend), options);
     engine::Status run = app.Run();
+    if (!run) {
+        engine::Log::Error(run.Message());
+    }
     engine::Log::Info("Stopped after " + std::to_string(app.FramesRun()) + " frames");
+    if (window && !screenshot.empty()) {
+        if (!window->ScreenshotStatus()) {
+            engine::Log::Error(window->ScreenshotStatus().Message());
+            return 1;
+        }
+        engine::Log::Info("Screenshot saved to " + screenshot);
+    }
     return run ? 0 : 1;
 }
