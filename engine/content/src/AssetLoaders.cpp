@@ -29,7 +29,10 @@ Result<SpriteImage> LoadSpriteImage(const AssetFile& file) {
     if (!rgba) {
         return Status::Error(file.label + ": the image cannot be converted: " + SDL_GetError());
     }
-    SpriteImage image{file.name, rgba->w, rgba->h, {}};
+    SpriteImage image;
+    image.name = file.name;
+    image.width = rgba->w;
+    image.height = rgba->h;
     const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
     image.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba);

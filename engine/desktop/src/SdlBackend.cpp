@@ -128,7 +128,7 @@ void SdlBackend::Present(World& world) {
         lastFrame_ = renderer_->ReadPixels(w, h);
     }
     if (screenshot) {
-        Status saved = lastFrame_.SavePng(options_.screenshotPath);
+        Status saved = SavePng(lastFrame_, options_.screenshotPath);
         screenshot_ = saved ? Status() : Status::Error("screenshot not saved: " + saved.Message());
     }
     window_->Present();

@@ -145,7 +145,7 @@ TEST_F(FixtureScene, DrawsPrimitivesAndTheCanvasOverThem) {
     const Image& image = backend->LastFrame();
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
-    EXPECT_TRUE(image.SavePng(ScreenshotPath()).Ok());
+    EXPECT_TRUE(SavePng(image, ScreenshotPath()).Ok());
 
     // The plain quad covers exactly its rectangle.
     for (auto [x, y] : {std::pair{21, 21}, std::pair{60, 40}, std::pair{98, 58}}) {

@@ -141,7 +141,7 @@ TEST_F(UiRendererTest, SpriteTexturesFollowTheirSprites) {
     EXPECT_EQ(p[1], 255);
 
     // Pixels that do not match the stated size are not read: the quad shows its colour.
-    auto broken = std::make_shared<ui::Sprite>(ui::Sprite{"broken", 64, 64, {1, 2, 3}});
+    auto broken = std::make_shared<ui::Sprite>(ui::Sprite{{64, 64, {1, 2, 3}}, "broken"});
     list.Clear();
     AddQuad(list, where, {0, 0, 1, 1}, broken);
     image = Draw(list);

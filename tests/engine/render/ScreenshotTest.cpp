@@ -34,7 +34,7 @@ protected:
         Image image = renderer_->ReadPixels(w, h);
         std::string file = std::string(DERMAGA_SCREENSHOT_DIR) + "/" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
-        EXPECT_TRUE(image.SavePng(file).Ok());
+        EXPECT_TRUE(SavePng(image, file).Ok());
         return image;
     }
 

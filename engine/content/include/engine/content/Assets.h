@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Image.h"
+
 namespace engine {
 
 namespace content {
@@ -23,11 +25,8 @@ struct TextAsset {
 };
 
 /// An image file from content/sprites, decoded: RGBA, 8 bits per channel, rows from the top.
-struct SpriteImage {
+struct SpriteImage : Image {
     std::string name;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
 };
 
 /// A sound file from content/audio; engine/audio plays it from `path`.
