@@ -68,16 +68,6 @@ void Describe(const SceneObject& object, int depth, std::string& out) {
 
 }  // namespace
 
-std::vector<SceneObject*> RootObjects(World& world) {
-    std::vector<SceneObject*> roots;
-    for (Scene* scene : world.Scenes().LoadedScenes()) {
-        roots.insert(roots.end(), scene->RootObjects().begin(), scene->RootObjects().end());
-    }
-    const auto& kept = world.Scenes().PersistentScene().RootObjects();
-    roots.insert(roots.end(), kept.begin(), kept.end());
-    return roots;
-}
-
 SceneObject* FindByPath(World& world, std::string_view path) {
     auto steps = Split(path);
     for (std::string_view step : steps) {
@@ -85,7 +75,7 @@ SceneObject* FindByPath(World& world, std::string_view path) {
             return nullptr;
         }
     }
-    return Match(RootObjects(world), steps, 0);
+    return Match(world.RootObjects(), steps, 0);
 }
 
 std::vector<SceneObject*> ChildrenOf(const SceneObject& object) {

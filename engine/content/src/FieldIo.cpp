@@ -45,37 +45,6 @@ std::string Number(double v) {
     return Json(v).dump();
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-/// "#RRGGBB" or "#RRGGBBAA".
-bool ParseHexColor(const std::string& text, Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
-        return false;
-    }
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        int hi = HexDigit(text[1 + i * 2]);
-        int lo = HexDigit(text[2 + i * 2]);
-        if (hi < 0 || lo < 0) {
-            return false;
-        }
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
-
 /// The id of a {"ref": "<id>"} value.
 Result<std::string> RefId(const Json& value) {
     auto ref = value.is_object() && value.size() == 1 ? value.find("ref") : value.end();
@@ -197,7 +166,7 @@ Status FieldReader::Read(Vec3& out) const {
 }
 
 Status FieldReader::Read(Color& out) const {
-    if (value_->is_string() && ParseHexColor(value_->get<std::string>(), out)) {
+    if (value_->is_string() && Color::FromHex(value_->get<std::string>(), out)) {
         return {};
     }
     const char* expected = "expected [r, g, b], [r, g, b, a] (each in 0 to 1) or \"#RRGGBB\"";

@@ -109,4 +109,36 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
     return {q.x / n, q.y / n, q.z / n, q.w / n};
 }
 
+namespace {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+}  // namespace
+
+bool Color::FromHex(std::string_view text, Color& out) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
+        return false;
+    }
+    float channels[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        int hi = HexDigit(text[1 + i * 2]);
+        int lo = HexDigit(text[2 + i * 2]);
+        if (hi < 0 || lo < 0) {
+            return false;
+        }
+        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
 }  // namespace engine

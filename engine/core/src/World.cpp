@@ -113,6 +113,16 @@ void World::KeepAcrossSceneLoads(SceneObject& object) {
     MoveToScene(*root, scenes_->PersistentScene());
 }
 
+std::vector<SceneObject*> World::RootObjects() const {
+    std::vector<SceneObject*> roots;
+    for (Scene* scene : scenes_->LoadedScenes()) {
+        roots.insert(roots.end(), scene->RootObjects().begin(), scene->RootObjects().end());
+    }
+    const auto& kept = scenes_->PersistentScene().RootObjects();
+    roots.insert(roots.end(), kept.begin(), kept.end());
+    return roots;
+}
+
 SceneObject* World::FindObject(std::string_view name) const {
     for (Scene* scene : scenes_->LoadedScenes()) {
         if (SceneObject* o = scene->FindObject(name)) {

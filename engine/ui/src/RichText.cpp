@@ -32,36 +32,6 @@ constexpr std::array<NamedColor, 23> kNamedColors{{
     {"teal", 0x008080},    {"white", 0xffffff},    {"yellow", 0xffff00},
 }};
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-bool ParseHex(std::string_view hex, Color& out) {
-    if (hex.size() != 6 && hex.size() != 8) {
-        return false;
-    }
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        int hi = HexDigit(hex[i]);
-        int lo = HexDigit(hex[i + 1]);
-        if (hi < 0 || lo < 0) {
-            return false;
-        }
-        channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
-
 bool ParseSize(std::string_view value, float& out) {
     int n = 0;
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
@@ -169,7 +139,7 @@ void Append(std::vector<TextSpan>& spans, std::string_view text, const TextStyle
 
 bool ParseColor(std::string_view value, Color& out) {
     if (!value.empty() && value.front() == '#') {
-        return ParseHex(value.substr(1), out);
+        return Color::FromHex(value, out);
     }
     for (const NamedColor& c : kNamedColors) {
         if (c.name == value) {

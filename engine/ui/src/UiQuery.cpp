@@ -17,16 +17,6 @@ namespace {
 // Taps from queries use a finger id of their own, apart from real touches.
 constexpr int kQueryPointer = 100;
 
-std::vector<SceneObject*> Roots(World& world) {
-    std::vector<SceneObject*> roots;
-    for (Scene* scene : world.Scenes().LoadedScenes()) {
-        roots.insert(roots.end(), scene->RootObjects().begin(), scene->RootObjects().end());
-    }
-    const auto& kept = world.Scenes().PersistentScene().RootObjects();
-    roots.insert(roots.end(), kept.begin(), kept.end());
-    return roots;
-}
-
 SceneObject* FindByName(SceneObject& object, std::string_view name) {
     if (object.Name() == name && object.GetTransformAs<RectTransform>() &&
         !object.IsBeingDestroyed()) {
@@ -58,7 +48,7 @@ SceneObject* FindByPath(SceneObject& root, std::string_view path) {
 
 SceneObject* Find(World& world, std::string_view pathOrName) {
     bool isPath = pathOrName.find('/') != std::string_view::npos;
-    for (SceneObject* root : Roots(world)) {
+    for (SceneObject* root : world.RootObjects()) {
         if (SceneObject* found =
                 isPath ? FindByPath(*root, pathOrName) : FindByName(*root, pathOrName)) {
             return found;

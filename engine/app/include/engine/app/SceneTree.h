@@ -8,9 +8,6 @@
 
 namespace engine {
 
-/// Every root object: the loaded scenes' roots in load order, then those kept across loads.
-std::vector<SceneObject*> RootObjects(World& world);
-
 /// The object at a path of names from a root, "Root/Child/Grandchild", inactive objects
 /// included; with several objects of one name, the first along which the rest of the path
 /// exists. Nullptr when there is none (or the path has an empty step).

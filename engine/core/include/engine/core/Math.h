@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
@@ -72,6 +73,8 @@ struct Color {
         return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t,
                 p.a + (q.a - p.a) * t};
     }
+    /// Reads "#RRGGBB" or "#RRGGBBAA" (hex digits of either case); false for anything else.
+    static bool FromHex(std::string_view text, Color& out);
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }

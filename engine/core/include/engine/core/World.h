@@ -63,6 +63,8 @@ public:
 
     SceneManager& Scenes() { return *scenes_; }
 
+    /// The root objects of every loaded scene in load order, then the survivors'.
+    std::vector<SceneObject*> RootObjects() const;
     /// The first active object with this name in any loaded scene (survivors included).
     SceneObject* FindObject(std::string_view name) const;
     SceneObject* FindWithTag(std::string_view tag) const;
