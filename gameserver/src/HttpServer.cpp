@@ -1,0 +1,381 @@
+#include "HttpServer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace gameserver {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace net = boost::asio;
+namespace ssl = net::ssl;
+using tcp = net::ip::tcp;
+
+constexpr std::uint32_t kHeaderLimit = 16 * 1024;
+// An idle connection holds no more than this until its next request starts.
+constexpr std::size_t kFirstRead = 4 * 1024;
+constexpr auto kDrainTime = std::chrono::seconds(5);
+constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
+// After refusing a request, what the client still sends is read and dropped for a while, so
+// that closing does not reset the connection before the client has read the refusal.
+constexpr auto kLingerTime = std::chrono::seconds(2);
+constexpr std::size_t kLingerRead = 64 * 1024;
+
+bool IsMalformed(const beast::error_code& error) {
+    static const auto& category = http::make_error_code(http::error::bad_target).category();
+    return error.category() == category && error != http::error::end_of_stream &&
+           error != http::error::partial_message;
+}
+
+// What the connections share with the server; it outlives every connection.
+struct Shared {
+    HttpSettings Settings;
+    HttpHandler Handler;
+    std::shared_ptr<spdlog::logger> Log;
+    std::atomic<int> Connections{0};
+    // Requests handed to the workers whose answer is not written yet.
+    std::atomic<int> Busy{0};
+    std::atomic<bool> Stopping{false};
+    std::optional<ssl::context> Tls;
+    std::optional<net::thread_pool> Workers;
+};
+
+template <class Stream>
+class Session : public std::enable_shared_from_this<Session<Stream>> {
+public:
+    template <class... Args>
+    Session(Shared& shared, std::string peer, Args&&... args)
+        : shared_(shared), peer_(std::move(peer)), stream_(std::forward<Args>(args)...) {
+        ++shared_.Connections;
+    }
+    ~Session() { --shared_.Connections; }
+
+    void Run() {
+        if constexpr (kTls) {
+            Lowest().expires_after(shared_.Settings.ReadTimeout);
+            stream_.async_handshake(ssl::stream_base::server,
+                                    [self = this->shared_from_this()](beast::error_code error) {
+                                        if (!error) {
+                                            self->WaitForRequest();
+                                        }
+                                    });
+        } else {
+            WaitForRequest();
+        }
+    }
+
+private:
+    static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream_); }
+
+    // Idle until the first byte of the next request; only then does the read timeout start.
+    void WaitForRequest() {
+        parser_.emplace();
+        parser_->header_limit(kHeaderLimit);
+        parser_->body_limit(shared_.Settings.MaxBodyBytes);
+        if (buffer_.size() > 0) {
+            ReadHeader();
+            return;
+        }
+        buffer_.shrink_to_fit();
+        Lowest().expires_after(shared_.Settings.IdleTimeout);
+        stream_.async_read_some(
+            buffer_.prepare(kFirstRead),
+            [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
+                if (error) {
+                    return;
+                }
+                self->buffer_.commit(bytes);
+                self->ReadHeader();
+            });
+    }
+
+    void ReadHeader() {
+        Lowest().expires_after(shared_.Settings.ReadTimeout);
+        http::async_read_header(
+            stream_, buffer_, *parser_,
+            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                self->OnHeader(error);
+            });
+    }
+
+    void OnHeader(beast::error_code error) {
+        if (error) {
+            Refuse(error);
+            return;
+        }
+        const auto& header = parser_->get();
+        if (beast::iequals(header[http::field::expect], "100-continue")) {
+            // Clients that ask may wait before sending the body; tell them to go on.
+            continue_.emplace(http::status::continue_, header.version());
+            Lowest().expires_after(shared_.Settings.WriteTimeout);
+            http::async_write(
+                stream_, *continue_,
+                [self = this->shared_from_this()](beast::error_code written, std::size_t) {
+                    if (!written) {
+                        self->Lowest().expires_after(self->shared_.Settings.ReadTimeout);
+                        self->ReadBody();
+                    }
+                });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                             if (error) {
+                                 self->Refuse(error);
+                             } else {
+                                 self->Dispatch();
+                             }
+                         });
+    }
+
+    // A request that could not be read: a malformed one gets a 4xx, a closed or silent
+    // connection is simply dropped.
+    void Refuse(beast::error_code error) {
+        if (error == http::error::body_limit) {
+            WritePlain(http::status::payload_too_large, "request body too large\n");
+        } else if (error == http::error::header_limit) {
+            WritePlain(http::status::request_header_fields_too_large, "request header too large\n");
+        } else if (IsMalformed(error)) {
+            WritePlain(http::status::bad_request, "malformed request\n");
+        } else {
+            Close();
+        }
+    }
+
+    void WritePlain(http::status status, std::string body) {
+        Write(HttpReply{static_cast<unsigned>(status), std::move(body), "text/plain"}, false,
+              false);
+    }
+
+    void Dispatch() {
+        if (shared_.Stopping) {
+            Close();
+            return;
+        }
+        Lowest().expires_never();
+        auto request = std::make_shared<http::request<http::string_body>>(parser_->release());
+        const bool keepAlive = request->keep_alive();
+        ++shared_.Busy;
+        net::post(*shared_.Workers, [self = this->shared_from_this(), request, keepAlive] {
+            const std::string_view target = request->target();
+            const HttpRequestView view{request->method_string(), target.substr(0, target.find('?')),
+                                       request->body(), self->peer_};
+            HttpReply reply;
+            try {
+                reply = self->shared_.Handler(view);
+            } catch (const std::exception& error) {
+                self->shared_.Log->error("request handler failed: {}", error.what());
+                reply = HttpReply{500, "internal error\n", "text/plain"};
+            }
+            net::post(self->stream_.get_executor(),
+                      [self, reply = std::move(reply), keepAlive]() mutable {
+                          self->Write(std::move(reply), keepAlive, true);
+                      });
+        });
+    }
+
+    void Write(HttpReply reply, bool keepAlive, bool dispatched) {
+        response_.emplace(static_cast<http::status>(reply.Status), 11);
+        response_->set(http::field::server, "dermaga-server");
+        response_->set(http::field::content_type, reply.ContentType);
+        if (reply.Status == 405) {
+            response_->set(http::field::allow, "POST");
+        }
+        response_->body() = std::move(reply.Body);
+        response_->keep_alive(keepAlive && !shared_.Stopping);
+        response_->prepare_payload();
+        Lowest().expires_after(shared_.Settings.WriteTimeout);
+        http::async_write(
+            stream_, *response_,
+            [self = this->shared_from_this(), dispatched](beast::error_code error, std::size_t) {
+                if (dispatched) {
+                    --self->shared_.Busy;
+                }
+                if (error) {
+                    return;
+                }
+                if (self->response_->keep_alive()) {
+                    self->WaitForRequest();
+                } else {
+                    self->Close();
+                }
+            });
+    }
+
+    void Close() {
+        if constexpr (kTls) {
+            Lowest().expires_after(shared_.Settings.WriteTimeout);
+            stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) {
+                beast::error_code ignored;
+                self->Lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
+            });
+        } else {
+            beast::error_code ignored;
+            Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
+            Lowest().expires_after(kLingerTime);
+            Linger();
+        }
+    }
+
+    void Linger() {
+        buffer_.clear();
+        Lowest().async_read_some(
+            buffer_.prepare(kLingerRead),
+            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                if (!error) {
+                    self->Linger();
+                }
+            });
+    }
+
+    Shared& shared_;
+    std::string peer_;
+    Stream stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::optional<http::response<http::empty_body>> continue_;
+    std::optional<http::response<http::string_body>> response_;
+};
+
+}  // namespace
+
+struct HttpServer::Impl {
+    // Declared before the io_context: connections destroyed with it still use them.
+    Shared State;
+    net::io_context Context;
+    tcp::acceptor Acceptor{net::make_strand(Context)};
+    net::steady_timer AcceptRetry{Acceptor.get_executor()};
+    std::vector<std::thread> Threads;
+    std::uint16_t Port = 0;
+    std::once_flag Stopped;
+
+    void Accept() {
+        Acceptor.async_accept(
+            net::make_strand(Context), [this](beast::error_code error, tcp::socket socket) {
+                if (error == net::error::operation_aborted || !Acceptor.is_open()) {
+                    return;
+                }
+                if (error) {
+                    // Out of file descriptors, most likely: wait instead of spinning.
+                    State.Log->warn("cannot accept a connection: {}", error.message());
+                    AcceptRetry.expires_after(kAcceptRetry);
+                    AcceptRetry.async_wait([this](beast::error_code waited) {
+                        if (!waited) {
+                            Accept();
+                        }
+                    });
+                    return;
+                }
+                Launch(std::move(socket));
+                Accept();
+            });
+    }
+
+    void Launch(tcp::socket socket) {
+        if (State.Connections >= State.Settings.MaxConnections) {
+            beast::error_code ignored;
+            socket.close(ignored);
+            return;
+        }
+        beast::error_code error;
+        const tcp::endpoint remote = socket.remote_endpoint(error);
+        if (error) {
+            return;
+        }
+        socket.set_option(tcp::no_delay(true), error);
+        std::string peer = remote.address().to_string();
+        if (State.Tls) {
+            std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
+                State, std::move(peer), std::move(socket), *State.Tls)
+                ->Run();
+        } else {
+            std::make_shared<Session<beast::tcp_stream>>(State, std::move(peer), std::move(socket))
+                ->Run();
+        }
+    }
+};
+
+HttpServer::HttpServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+HttpServer::~HttpServer() {
+    Stop();
+}
+
+std::uint16_t HttpServer::Port() const {
+    return impl_->Port;
+}
+
+Result<std::unique_ptr<HttpServer>> HttpServer::Start(const HttpSettings& settings,
+                                                      HttpHandler handler,
+                                                      std::shared_ptr<spdlog::logger> log) {
+    auto impl = std::make_unique<Impl>();
+    Shared& state = impl->State;
+    state.Settings = settings;
+    state.Handler = std::move(handler);
+    state.Log = std::move(log);
+    try {
+        if (!settings.TlsCertificate.empty()) {
+            state.Tls.emplace(ssl::context::tls_server);
+            state.Tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                                   ssl::context::no_sslv3 | ssl::context::no_tlsv1 |
+                                   ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
+            state.Tls->use_certificate_chain_file(settings.TlsCertificate.string());
+            state.Tls->use_private_key_file(settings.TlsPrivateKey.string(), ssl::context::pem);
+        }
+        const tcp::endpoint endpoint(net::ip::make_address(settings.Host), settings.Port);
+        impl->Acceptor.open(endpoint.protocol());
+        impl->Acceptor.set_option(net::socket_base::reuse_address(true));
+        impl->Acceptor.bind(endpoint);
+        impl->Acceptor.listen(net::socket_base::max_listen_connections);
+        impl->Port = impl->Acceptor.local_endpoint().port();
+    } catch (const std::exception& error) {
+        return Status::Error("cannot listen on " + settings.Host + ":" +
+                             std::to_string(settings.Port) + ": " + error.what());
+    }
+    state.Workers.emplace(static_cast<std::size_t>(settings.Workers));
+    impl->Accept();
+    for (int i = 0; i < settings.IoThreads; ++i) {
+        impl->Threads.emplace_back([raw = impl.get()] { raw->Context.run(); });
+    }
+    return std::unique_ptr<HttpServer>(new HttpServer(std::move(impl)));
+}
+
+void HttpServer::Stop() {
+    std::call_once(impl_->Stopped, [this] {
+        Impl& impl = *impl_;
+        impl.State.Stopping = true;
+        net::post(impl.Acceptor.get_executor(), [&impl] {
+            beast::error_code ignored;
+            impl.Acceptor.close(ignored);
+            impl.AcceptRetry.cancel();
+        });
+        const auto deadline = std::chrono::steady_clock::now() + kDrainTime;
+        while (impl.State.Busy > 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        impl.Context.stop();
+        for (std::thread& thread : impl.Threads) {
+            thread.join();
+        }
+        impl.State.Workers->join();
+    });
+}
+
+}  // namespace gameserver

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "gameserver/store/Result.h"
+
+namespace spdlog {
+class logger;
+}
+
+namespace gameserver {
+
+/// How the HTTP layer listens and how long it waits.
+struct HttpSettings {
+    std::string Host;
+    std::uint16_t Port = 0;
+    int IoThreads = 2;
+    int Workers = 32;
+    int MaxConnections = 10000;
+    std::size_t MaxBodyBytes = 0;
+    std::chrono::seconds ReadTimeout{10};
+    std::chrono::seconds WriteTimeout{10};
+    std::chrono::seconds IdleTimeout{60};
+    /// PEM files; both empty serves plain HTTP.
+    std::filesystem::path TlsCertificate;
+    std::filesystem::path TlsPrivateKey;
+};
+
+/// A complete request as the handler sees it.
+struct HttpRequestView {
+    std::string_view Method;
+    /// The path without the query.
+    std::string_view Path;
+    std::string_view Body;
+    /// The client's address.
+    std::string_view Peer;
+};
+
+/// The answer to one request.
+struct HttpReply {
+    unsigned Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json";
+};
+
+/// Runs on a worker thread, never on a connection thread, so it may block.
+using HttpHandler = std::function<HttpReply(const HttpRequestView&)>;
+
+/// An HTTP/1.1 server on Boost.Beast: asynchronous connections on a few threads with read,
+/// write and idle timeouts and a body size limit, keep-alive, optional TLS, and every complete
+/// request handed to a pool of worker threads. Slow and idle connections cost no thread.
+class HttpServer {
+public:
+    /// Binds, listens and starts accepting.
+    static Result<std::unique_ptr<HttpServer>> Start(const HttpSettings& settings,
+                                                     HttpHandler handler,
+                                                     std::shared_ptr<spdlog::logger> log);
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    /// The port it listens on (the chosen one when the settings asked for 0).
+    std::uint16_t Port() const;
+    /// Stops accepting, lets requests in progress finish for a few seconds, closes every
+    /// connection and joins the threads. Called by the destructor too.
+    void Stop();
+
+private:
+    struct Impl;
+    explicit HttpServer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gameserver

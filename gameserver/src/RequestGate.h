@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "game/server/protocol/BasicResponse.h"
+#include "game/server/protocol/MessageHelper.h"
+#include "gameserver/ServerConfig.h"
+
+namespace gameserver {
+
+/// A request that passed the gate: its message and the time of its request id, in ticks of
+/// the local clock, which the store keeps to refuse a replay.
+template <class Message>
+struct OpenedRequest {
+    Message Request;
+    std::int64_t StampTicks = 0;
+};
+
+/// The checks every request passes before an endpoint sees it, in this order: the envelope
+/// opens and holds the endpoint's message (else 1005, the same answer whatever failed, so the
+/// server tells nothing about the padding or the plaintext), the version is accepted (1001),
+/// the checksum matches (1002), the request id is well formed and its time within the window
+/// around the server's clock (1003). Whether the id was seen before is the store's to say.
+class RequestGate {
+public:
+    explicit RequestGate(const ServerConfig& config);
+
+    /// The message in the request body, or the error code that refuses it.
+    template <class Message>
+    std::variant<OpenedRequest<Message>, int> Open(std::string_view body) const {
+        using game::protocol::MessageHelper;
+        auto envelope = ReadEnvelope(body);
+        if (!envelope) {
+            return game::protocol::MessageErrorCode::ERROR_FAIL_TO_DECRYPT_MESSAGE;
+        }
+        auto message = MessageHelper::DecryptMessage<Message>(envelope.Value(), protocol_);
+        if (!message) {
+            return game::protocol::MessageErrorCode::ERROR_FAIL_TO_DECRYPT_MESSAGE;
+        }
+        std::variant<std::int64_t, int> stamp = CheckStamp(message.Value());
+        if (const int* refused = std::get_if<int>(&stamp)) {
+            return *refused;
+        }
+        return OpenedRequest<Message>{std::move(message.Value()), std::get<std::int64_t>(stamp)};
+    }
+
+    /// The oldest request id time still inside the window, in local ticks.
+    std::int64_t WindowStart() const;
+
+    /// The request body as an envelope. The body the game sends, one "EncryptedData" member
+    /// whose text needs no escapes, is read directly; any other body goes through the
+    /// library's JSON decoder, so the outcome is the same either way, only faster for the
+    /// common case (the general decoder costs as much as the decryption).
+    static game::protocol::Result<game::protocol::QuarnEncryptedMessage> ReadEnvelope(
+        std::string_view body);
+
+private:
+    std::variant<std::int64_t, int> CheckStamp(const game::protocol::QuarnMessage& message) const;
+
+    game::protocol::Config protocol_;
+    std::vector<float> versions_;
+    std::int64_t windowTicks_;
+};
+
+}  // namespace gameserver

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <semaphore>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Answers.h"
+#include "HttpServer.h"
+#include "LoginLimiter.h"
+#include "RequestGate.h"
+#include "gameserver/ServerConfig.h"
+#include "gameserver/store/Store.h"
+
+namespace spdlog {
+class logger;
+}
+
+namespace gameserver {
+
+/// The protocol endpoints: each request's body is opened by the gate, checked for the members
+/// its endpoint needs, and carried out in one store transaction together with the claim of its
+/// request id. Protocol errors are answered with HTTP 200 and the Error record, so that the
+/// game shows them; only requests that are not for an endpoint get an HTTP error.
+class Service {
+public:
+    /// Fails when the password settings cannot hash.
+    static Result<std::unique_ptr<Service>> Create(const ServerConfig& config, store::Store& store,
+                                                   std::shared_ptr<spdlog::logger> log);
+
+    /// Handles one HTTP request; called on worker threads, many at once.
+    HttpReply Handle(const HttpRequestView& request);
+
+private:
+    // What a transaction found besides doing its work.
+    enum class Outcome { Done, Replayed, NotBound };
+    using Guarded = std::function<Status(store::Transaction&)>;
+
+    Service(const ServerConfig& config, store::Store& store, std::shared_ptr<spdlog::logger> log,
+            std::string dummyHash);
+
+    Answer Login(const HttpRequestView& request);
+    Answer Logout(const HttpRequestView& request);
+    Answer ValidateDevice(const HttpRequestView& request);
+    Answer SubmitSave(const HttpRequestView& request);
+    Answer LoadSave(const HttpRequestView& request);
+    Answer SubmitScore(const HttpRequestView& request);
+    Answer SubmitPlaySession(const HttpRequestView& request);
+
+    // Claims the request id; a replay sets outcome to Replayed.
+    static Status Claim(store::Transaction& transaction, const std::string& requestId,
+                        std::int64_t stampTicks, Outcome& outcome);
+    // The outcome of a transaction that wrote, or its failure.
+    static Result<Outcome> Concluded(const Status& written, Outcome outcome);
+    // One transaction that claims the request id, checks that the account is bound to the
+    // device and runs work.
+    Result<Outcome> RunGuarded(const std::string& requestId, std::int64_t stampTicks,
+                               const std::string& wemp, const std::string& deviceId,
+                               const Guarded& work);
+    // The answer for a guarded transaction that did not do its work, or for a store failure.
+    Answer Refused(const Result<Outcome>& outcome, const std::string& wemp);
+    // Forgets request ids that have left the window, now and then.
+    void ForgetOldRequestIds();
+
+    ServerConfig config_;
+    store::Store& store_;
+    std::shared_ptr<spdlog::logger> log_;
+    RequestGate gate_;
+    LoginLimiter limiter_;
+    // Compared against when the account does not exist, so that every failed login costs one
+    // hash verification.
+    std::string dummyHash_;
+    // Argon2id takes tens of megabytes per hash: at most one per core at a time.
+    std::counting_semaphore<1024> hashing_;
+    std::atomic<std::int64_t> nextForget_{0};
+};
+
+/// The name of the first member that is absent, if any.
+std::optional<std::string_view> FirstMissing(
+    std::initializer_list<std::pair<std::string_view, bool>> members);
+
+}  // namespace gameserver

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "Process.h"
+#include "TestSupport.h"
+
+namespace gameserver::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Request(std::string_view method, std::string_view path, std::string_view body,
+                    std::string_view extraHeaders = "") {
+    return std::string(method) + " " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+           "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\n" + std::string(extraHeaders) + "\r\n" + std::string(body);
+}
+
+std::string StatusLine(const std::string& response) {
+    return response.substr(0, response.find("\r\n"));
+}
+
+class HttpTest : public ServerFixture {
+protected:
+    void Configure(ServerConfig& config) override {
+        config.MaxBodyBytes = 4096;
+        config.ReadTimeoutSeconds = 30;
+        config.IdleTimeoutSeconds = 60;
+    }
+};
+
+TEST_P(HttpTest, RequestsThatAreNotProtocolMessagesGetHttpErrors) {
+    const std::string tooLong(20000, 'a');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {Request("GET", "/auth/login/", ""), "HTTP/1.1 405 Method Not Allowed"},
+        {Request("POST", "/nowhere", "{}"), "HTTP/1.1 404 Not Found"},
+        {Request("POST", "/auth/login", "{}"), "HTTP/1.1 404 Not Found"},
+        {Request("POST", "/AUTH/LOGIN/", "{}"), "HTTP/1.1 404 Not Found"},
+        {"NOT HTTP AT ALL\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"POST /auth/login/ HTTP/1.1\r\nContent-Length: nine\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {Request("POST", "/auth/login/", "{}", "X-Long: " + tooLong + "\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& [request, expected] : cases) {
+        RawConnection connection(server_->Port());
+        ASSERT_TRUE(connection.Send(request));
+        EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), expected) << request.substr(0, 40);
+    }
+}
+
+TEST_P(HttpTest, BodiesOverTheSizeLimitAreRefusedBeforeTheyAreRead) {
+    {
+        RawConnection connection(server_->Port());
+        // Only the header is sent: the refusal must not wait for a body it will never read.
+        ASSERT_TRUE(
+            connection.Send("POST /save/submitsave/ HTTP/1.1\r\nHost: x\r\n"
+                            "Content-Length: 5000\r\n\r\n"));
+        EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 413 Payload Too Large");
+        EXPECT_TRUE(connection.ClosedWithin(5s));
+    }
+    {
+        RawConnection connection(server_->Port());
+        ASSERT_TRUE(connection.Send(
+            "POST /save/submitsave/ HTTP/1.1\r\nHost: x\r\n"
+            "Transfer-Encoding: chunked\r\n\r\n1000\r\n" +
+            std::string(4096, 'x') + "\r\n1000\r\n" + std::string(4096, 'x') + "\r\n0\r\n\r\n"));
+        EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 413 Payload Too Large");
+    }
+    // Just under the limit is read and answered as a protocol message.
+    GameClient game = Client("device-a");
+    const HttpAnswer answer = game.Post(ServerApiUrl::SubmitSave, std::string(4000, 'x'));
+    EXPECT_EQ(answer.Status, 200);
+    EXPECT_NE(answer.Body.find("1005"), std::string::npos);
+}
+
+TEST_P(HttpTest, ConnectionsStayOpenBetweenRequestsUnlessTheClientCloses) {
+    RawConnection connection(server_->Port());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(connection.Send(Request("POST", "/save/submitsave/", "garbage")));
+        const std::string response = connection.ReadResponse(5s);
+        EXPECT_EQ(StatusLine(response), "HTTP/1.1 200 OK") << "request " << i;
+        EXPECT_NE(response.find("1005"), std::string::npos);
+    }
+    ASSERT_TRUE(
+        connection.Send(Request("POST", "/save/submitsave/", "garbage", "Connection: close\r\n")));
+    EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 200 OK");
+    EXPECT_TRUE(connection.ClosedWithin(5s));
+}
+
+TEST_P(HttpTest, ClientsThatExpectContinueAreToldToSendTheBody) {
+    RawConnection connection(server_->Port());
+    ASSERT_TRUE(
+        connection.Send("POST /save/submitsave/ HTTP/1.1\r\nHost: x\r\nContent-Length: 7\r\n"
+                        "Expect: 100-continue\r\n\r\n"));
+    EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 100 Continue");
+    ASSERT_TRUE(connection.Send("garbage"));
+    EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 200 OK");
+}
+
+TEST_P(HttpTest, HundredsOfIdleAndSlowConnectionsDoNotDelayALogin) {
+    constexpr int kIdle = 250;
+    constexpr int kSlow = 250;
+    if (!RaiseFileLimit(4 * (kIdle + kSlow) + 256)) {
+        GTEST_SKIP() << "the open-file limit is too low for this test";
+    }
+    AddAccounts({Account("1234567")});
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < kIdle + kSlow; ++i) {
+        auto connection = std::make_unique<RawConnection>(server_->Port());
+        ASSERT_TRUE(connection->Connected());
+        if (i >= kIdle) {
+            // A request that stops in the middle of its header.
+            ASSERT_TRUE(connection->Send("POST /auth/login/ HTTP/1.1\r\nHost: x\r\nContent-Le"));
+        }
+        held.push_back(std::move(connection));
+    }
+    // A thread per connection would be stuck on them now; the login must still go through,
+    // well before any of them times out.
+    GameClient game = Client("device-a");
+    const proto::LoginResponse login = game.Login("1234567", "rahasia-1");
+    EXPECT_EQ(ErrorCode(login), "");
+    EXPECT_TRUE(login.userData.has_value());
+    // The slow ones are still being served: one finishes its request and gets its answer.
+    RawConnection& slow = *held.back();
+    ASSERT_TRUE(slow.Send("ngth: 7\r\n\r\ngarbage"));
+    EXPECT_EQ(StatusLine(slow.ReadResponse(5s)), "HTTP/1.1 200 OK");
+}
+
+class TimeoutTest : public ServerFixture {
+protected:
+    void Configure(ServerConfig& config) override {
+        config.ReadTimeoutSeconds = 1;
+        config.IdleTimeoutSeconds = 1;
+    }
+};
+
+TEST_P(TimeoutTest, SilentAndStalledConnectionsAreClosed) {
+    RawConnection idle(server_->Port());
+    RawConnection stalled(server_->Port());
+    ASSERT_TRUE(
+        stalled.Send("POST /auth/login/ HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{"));
+    RawConnection kept(server_->Port());
+    ASSERT_TRUE(kept.Send(Request("POST", "/save/submitsave/", "garbage")));
+    EXPECT_EQ(StatusLine(kept.ReadResponse(5s)), "HTTP/1.1 200 OK");
+    EXPECT_TRUE(idle.ClosedWithin(10s));
+    EXPECT_TRUE(stalled.ClosedWithin(10s));
+    EXPECT_TRUE(kept.ClosedWithin(10s)) << "a kept-alive connection is idle after its answer";
+}
+
+class TlsTest : public ServerFixture {
+protected:
+    void Configure(ServerConfig& config) override {
+        const std::string cert = (dir_.Path() / "cert.pem").string();
+        const std::string key = (dir_.Path() / "key.pem").string();
+        const ProcessResult made = RunProcess(
+            {"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+             "-nodes", "-keyout", key, "-out", cert, "-days", "2", "-subj", "/CN=127.0.0.1",
+             "-addext", "subjectAltName=IP:127.0.0.1"});
+        ASSERT_EQ(made.ExitCode, 0) << made.Err;
+        config.TlsCertificate = cert;
+        config.TlsPrivateKey = key;
+    }
+};
+
+TEST_P(TlsTest, TheProtocolRunsOverTls) {
+    AddAccounts({Account("1234567")});
+    EXPECT_EQ(server_->BaseUrl().rfind("https://127.0.0.1:", 0), 0u) << server_->BaseUrl();
+    httplib::SSLClient https("127.0.0.1", server_->Port());
+    https.set_ca_cert_path((dir_.Path() / "cert.pem").string());
+    https.enable_server_certificate_verification(true);
+    GameClient sealer = Client("device-a");
+    auto posted =
+        https.Post(std::string(ServerApiUrl::Login),
+                   sealer.Seal(sealer.LoginMessage("1234567", "rahasia-1")), "application/json");
+    ASSERT_TRUE(posted) << httplib::to_string(posted.error());
+    auto login = proto::JsonUtility::Decode<proto::LoginResponse>(posted->body);
+    ASSERT_TRUE(login) << posted->body;
+    EXPECT_EQ(ErrorCode(login.Value()), "");
+    EXPECT_EQ(login->userData->Wemp, "1234567");
+    // Plain HTTP to a TLS port gets no answer.
+    RawConnection plain(server_->Port());
+    ASSERT_TRUE(plain.Send(Request("POST", "/auth/login/", "{}")));
+    EXPECT_EQ(plain.ReadResponse(5s).find("HTTP/1.1 200"), std::string::npos);
+}
+
+// The HTTP layer is the same whatever the store.
+INSTANTIATE_TEST_SUITE_P(Sqlite, HttpTest, testing::Values(Backend::Sqlite), BackendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, TimeoutTest, testing::Values(Backend::Sqlite), BackendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, TlsTest, testing::Values(Backend::Sqlite), BackendName);
+
+}  // namespace
+}  // namespace gameserver::test

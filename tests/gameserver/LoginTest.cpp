@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+namespace gameserver::test {
+namespace {
+
+class LoginTest : public ServerFixture {
+protected:
+    void Configure(ServerConfig& config) override {
+        config.Limits.FailuresPerAccount = 3;
+        config.Limits.FailuresPerAddress = 8;
+    }
+};
+
+TEST_P(LoginTest, EveryFailedLoginGetsTheSameAnswer) {
+    AddAccounts({Account("1111111", "benar-sekali"), Account("2222222", "benar-sekali")});
+    GameClient game = Client("device-a");
+    const auto bodyOf = [&](const std::string& wemp, const std::string& password) {
+        return game.Post(ServerApiUrl::Login, game.Seal(game.LoginMessage(wemp, password))).Body;
+    };
+    const std::string wrongPassword = bodyOf("1111111", "salah-sekali");
+    const std::string unknownAccount = bodyOf("7777777", "benar-sekali");
+    EXPECT_NE(wrongPassword.find(R"("Code":"3002")"), std::string::npos) << wrongPassword;
+    EXPECT_EQ(unknownAccount, wrongPassword);
+    // Locked by failures: even the right password gets the same answer.
+    bodyOf("2222222", "salah");
+    bodyOf("2222222", "salah");
+    bodyOf("2222222", "salah");
+    EXPECT_EQ(bodyOf("2222222", "benar-sekali"), wrongPassword);
+    EXPECT_FALSE(game.Validate("2222222").IsDeviceValid);
+}
+
+TEST_P(LoginTest, RepeatedFailuresLockTheAccountButNotOthers) {
+    AddAccounts({Account("1111111", "benar-sekali"), Account("2222222", "benar-sekali")});
+    GameClient attacker = Client("device-x");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ErrorCode(attacker.Login("1111111", "tebakan-" + std::to_string(i))), "3002");
+    }
+    EXPECT_EQ(ErrorCode(Client("device-a").Login("1111111", "benar-sekali")), "3002");
+    EXPECT_EQ(ErrorCode(Client("device-b").Login("2222222", "benar-sekali")), "");
+}
+
+TEST_P(LoginTest, ASuccessfulLoginClearsTheAccountsFailures) {
+    AddAccounts({Account("1111111", "benar-sekali")});
+    GameClient game = Client("device-a");
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(ErrorCode(game.Login("1111111", "salah")), "3002");
+        EXPECT_EQ(ErrorCode(game.Login("1111111", "salah")), "3002");
+        EXPECT_EQ(ErrorCode(game.Login("1111111", "benar-sekali")), "") << "round " << round;
+    }
+}
+
+TEST_P(LoginTest, RepeatedFailuresFromOneAddressLockItOut) {
+    std::vector<NewAccount> accounts;
+    for (int i = 0; i < 5; ++i) {
+        accounts.push_back(Account("300000" + std::to_string(i), "benar-sekali"));
+    }
+    AddAccounts(accounts);
+    GameClient game = Client("device-a");
+    // Two failures per account stay under the account limit, but not under the address's.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ErrorCode(game.Login("300000" + std::to_string(i), "salah-1")), "3002");
+        EXPECT_EQ(ErrorCode(game.Login("300000" + std::to_string(i), "salah-2")), "3002");
+    }
+    EXPECT_EQ(ErrorCode(game.Login("3000004", "benar-sekali")), "3002");
+    EXPECT_NE(LogText().find("too many failures"), std::string::npos);
+}
+
+TEST_P(LoginTest, TheEmployeeNumberIsComparedAsTyped) {
+    AddAccounts({Account("1234567", "benar-sekali")});
+    GameClient game = Client("device-a");
+    EXPECT_EQ(ErrorCode(game.Login(" 1234567", "benar-sekali")), "3002");
+    EXPECT_EQ(ErrorCode(game.Login("1234567", "Benar-sekali")), "3002");
+    EXPECT_EQ(ErrorCode(game.Login("1234567", "benar-sekali")), "");
+}
+
+DERMAGA_BOTH_STORES(LoginTest);
+
+}  // namespace
+}  // namespace gameserver::test
