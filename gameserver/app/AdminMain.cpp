@@ -150,7 +150,7 @@ Status ExportResults(const std::string& configFile, const std::string& format,
         return {};
     }
     using std::filesystem::perms;
-    Status written = gameserver::WriteFileAtomically(
+    Status written = gameserver::WriteFileAtomic(
         output, text,
         perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
     if (written) {

@@ -361,7 +361,7 @@ Status SaveServerConfig(const ServerConfig& config, const std::filesystem::path&
     text << "# dermaga-server configuration. It holds the protocol keys: keep it private "
             "(mode 0600).\n\n"
          << root << "\n";
-    return WriteFileAtomically(
+    return WriteFileAtomic(
         file, text.str(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
