@@ -126,9 +126,7 @@ TEST_F(SdlBackendTest, SavesAScreenshotOfTheFrameAskedFor) {
     };
     for (Case c : {Case{3, 3, true}, Case{5, 3, false}}) {
         SCOPED_TRACE(c.screenshotFrame);
-        std::string suffix = "-";  // operator+ on a literal trips g++ 12's -Wrestrict at -O3
-        suffix += std::to_string(c.screenshotFrame);
-        std::string path = ScreenshotPath(suffix);
+        std::string path = ScreenshotPath("-" + std::to_string(c.screenshotFrame));
         std::filesystem::remove(path);
         SdlBackendOptions backendOptions = Options();
         backendOptions.screenshotFrame = c.screenshotFrame;
