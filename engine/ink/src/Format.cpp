@@ -5,6 +5,21 @@
 
 namespace engine::ink::detail {
 
+namespace {
+/// Writes NaN and the infinities as both runtimes print them; false for finite values.
+bool AppendNonFinite(std::string& out, double value) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return true;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-Infinity" : "Infinity";
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
 void AppendInt(std::string& out, int32_t value) {
     char buf[16];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
@@ -12,12 +27,7 @@ void AppendInt(std::string& out, int32_t value) {
 }
 
 void AppendFloat(std::string& out, float value) {
-    if (std::isnan(value)) {
-        out += "NaN";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value < 0 ? "-Infinity" : "Infinity";
+    if (AppendNonFinite(out, value)) {
         return;
     }
     if (std::signbit(value)) {
@@ -79,12 +89,7 @@ void AppendFloat(std::string& out, float value) {
 }
 
 void AppendJsNumber(std::string& out, double value) {
-    if (std::isnan(value)) {
-        out += "NaN";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value < 0 ? "-Infinity" : "Infinity";
+    if (AppendNonFinite(out, value)) {
         return;
     }
     if (value == 0.0) {
