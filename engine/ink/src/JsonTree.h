@@ -8,7 +8,7 @@
 namespace engine::ink::detail {
 
 /// A compact, read-only JSON document: one flat node array, strings in one buffer, filled
-/// by a strict reader of our own (see JsonTree.cpp for why).
+/// by the strict reader in common/JsonReader.h (see JsonTree.cpp for why).
 class JsonTree {
 public:
     enum class Kind : uint8_t { Null, Bool, Int, Float, String, Array, Object };

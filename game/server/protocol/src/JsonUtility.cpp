@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "Text.h"
+#include "common/JsonReader.h"
 
 namespace game::protocol::json_detail {
 namespace {
 
 // Records nest a few levels; free-form members (Permission, details) get some slack. The limit
-// keeps hostile input from exhausting the stack in the recursive copy and dump of a value.
+// keeps hostile input from exhausting the stack in the reader and the recursive copy and dump
+// of a value.
 constexpr int kMaxDepth = 64;
 
 std::string PathText(const Path* path) {
@@ -36,32 +38,84 @@ Status OutOfRange(const Path* path, const Json& found) {
     return Status::Error(PathText(path) + ": the number " + found.dump() + " is out of range");
 }
 
-// False when brackets nest deeper than kMaxDepth outside strings.
-bool NestsWithinLimit(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
+// Builds the JSON value from the strict reader's events, with the JSON library's number
+// kinds: unsigned for integers from 0 up, signed below 0, and doubles for the rest and for
+// integers outside 64 bits. A repeated member keeps its first place and its last value.
+class ValueBuilder {
+public:
+    bool Null() { return Place(Json(nullptr)); }
+    bool Bool(bool value) { return Place(Json(value)); }
+    bool Number(std::string_view text, bool integral) {
+        const char* first = text.data();
+        const char* last = text.data() + text.size();
+        if (integral) {
+            if (text.front() != '-') {
+                std::uint64_t value = 0;
+                if (std::from_chars(first, last, value).ec == std::errc()) {
+                    return Place(Json(value));
+                }
+            } else {
+                std::int64_t value = 0;
+                if (std::from_chars(first, last, value).ec == std::errc()) {
+                    return Place(Json(value));
+                }
             }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kMaxDepth) {
-                return false;
-            }
-        } else if (c == '}' || c == ']') {
-            --depth;
         }
+        double value = 0;
+        if (std::from_chars(first, last, value).ec != std::errc()) {
+            problem_ = "the number " + std::string(text) + " is out of range";
+            return false;
+        }
+        return Place(Json(value));
     }
-    return true;
-}
+    bool String(std::string_view text) { return Place(Json(std::string(text))); }
+    bool Key(std::string_view name) {
+        key_.assign(name);
+        return true;
+    }
+    bool BeginObject() { return Open(Json::object()); }
+    bool BeginArray() { return Open(Json::array()); }
+    bool EndObject() { return Close(); }
+    bool EndArray() { return Close(); }
+    std::string_view Problem() const { return problem_; }
+
+    Json& Root() { return root_; }
+
+private:
+    Json& Insert(Json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return root_;
+        }
+        Json& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return parent.back();
+        }
+        Json& member = parent[key_];
+        member = std::move(value);
+        return member;
+    }
+    bool Place(Json value) {
+        Insert(std::move(value));
+        return true;
+    }
+    // Only the open containers are held by address: their parents do not change until they
+    // close.
+    bool Open(Json container) {
+        open_.push_back(&Insert(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json root_;
+    std::vector<Json*> open_;
+    std::string key_;
+    std::string problem_;
+};
 
 }  // namespace
 
@@ -140,15 +194,12 @@ Status ReadDateTime(const Json& value, const Path* path, DateTime& out) {
 }
 
 Result<Json> Parse(std::string_view text) {
-    if (!NestsWithinLimit(text)) {
-        return Result<Json>::Error("the JSON text nests deeper than " + std::to_string(kMaxDepth) +
-                                   " levels");
+    ValueBuilder builder;
+    std::string error;
+    if (!dermaga::json::ReadJson(text, builder, kMaxDepth, error)) {
+        return Result<Json>::Error("not valid JSON: " + error);
     }
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        return Result<Json>::Error(std::string("not valid JSON: ") + error.what());
-    }
+    return std::move(builder.Root());
 }
 
 }  // namespace game::protocol::json_detail

@@ -109,7 +109,8 @@ Result<std::string> MessageHelper::OpenEnvelope(const QuarnEncryptedMessage& mes
         return Text::Error("envelope: the content is empty");
     }
     const std::size_t begin = content.find_first_not_of('\0');
-    content = content.substr(begin, end + 1 - begin);
+    content.resize(end + 1);
+    content.erase(0, begin);
     if (content.find('\0') != std::string::npos) {
         return Text::Error("envelope: the content holds a NUL character");
     }

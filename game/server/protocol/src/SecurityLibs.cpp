@@ -111,9 +111,10 @@ Result<std::string> SecurityLibs::DecryptRJ256(std::string_view key, std::string
         return Result<std::string>::Error("wrong padding after decryption (or a wrong key or IV)");
     }
     plain.resize(cipher->size());
+    // Written without a branch so that it vectorises: this runs over every request's body.
     const auto plainEnd = plain.begin() + written + finalWritten;
-    std::replace_if(
-        plain.begin(), plainEnd, [](char c) { return static_cast<unsigned char>(c) > 127; }, '?');
+    std::transform(plain.begin(), plainEnd, plain.begin(),
+                   [](char c) { return static_cast<unsigned char>(c) > 127 ? '?' : c; });
     return plain;
 }
 

@@ -53,6 +53,26 @@ TEST(SecurityLibs, DecryptedBytesAbove127BecomeQuestionMarks) {
     EXPECT_EQ(Decrypt(cipher), "caf??" + std::string(11, '\0'));
 }
 
+// Ciphertexts of one to four blocks end their Base64 in "==", "=", none and "==" again; each
+// decodes, and a character outside the alphabet anywhere in it is refused.
+TEST(SecurityLibs, DecodesEveryBase64EndingAndRefusesABadCharacterAnywhere) {
+    for (std::size_t length = 1; length <= 64; length += 7) {
+        const std::string text(length, 'q');
+        const std::string cipher = test::EncryptIndependently(text, kKey, kIv);
+        const std::size_t padded = (length / 16 + 1) * 16;
+        EXPECT_EQ(Decrypt(cipher), text + std::string(padded - length, '\0')) << cipher;
+        for (std::size_t at = 0; at < cipher.size() && cipher[at] != '='; ++at) {
+            std::string bad = cipher;
+            bad[at] = '*';
+            const Result<std::string> plain = SecurityLibs::DecryptRJ256(kKey, kIv, bad);
+            ASSERT_FALSE(plain) << bad;
+            EXPECT_NE(plain.Message().find("unexpected character at offset " + std::to_string(at)),
+                      std::string::npos)
+                << plain.Message();
+        }
+    }
+}
+
 TEST(SecurityLibs, ShorterKeysSelectAes128And192) {
     for (const std::string key : {"0123456789abcdef", "0123456789abcdef01234567"}) {
         const Result<std::string> cipher = SecurityLibs::EncryptRJ256(key, kIv, "hello");

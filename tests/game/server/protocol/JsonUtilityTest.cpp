@@ -123,6 +123,24 @@ TEST(JsonUtility, MalformedTextOrMemberTypesAreErrorsNamingTheMember) {
     }
 }
 
+// Free-form members keep the value the JSON library itself reads: number kinds, member order,
+// escapes, and the last value of a repeated member in its first place.
+TEST(JsonUtility, ReadsFreeFormMembersAsTheJsonLibraryDoes) {
+    const std::string details =
+        R"({"z":[18446744073709551615,-9223372036854775808,18446744073709551616,-0,0.5,-2e-3],)"
+        R"("a":{"nested":[[],{}],"text":"tab\t \u00e9 \ud83d\ude00 \/"},"z2":null,)"
+        R"("dup":1,"flag":true,"dup":[false]})";
+    const Result<Error> decoded = JsonUtility::Decode<Error>(R"({"details":)" + details + "}");
+    ASSERT_TRUE(decoded) << decoded.Message();
+    const Json expected = Json::parse(details);
+    EXPECT_EQ(decoded->details, expected);
+    EXPECT_EQ(decoded->details.dump(), expected.dump());
+    const Json& numbers = decoded->details["z"];
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_EQ(numbers[i].type(), expected["z"][i].type()) << numbers[i];
+    }
+}
+
 TEST(JsonUtility, OutOfRangeFloatsAndDeepNestingAreRejected) {
     EXPECT_FALSE(JsonUtility::Decode<WempMessage>(R"({"Version":1e39})"));
     EXPECT_FALSE(JsonUtility::Decode<WempMessage>(R"({"Version":1e999})"));

@@ -1,0 +1,440 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace dermaga::json {
+
+/// What ReadJson reports each value to, in document order. Every call returns false to stop
+/// reading; Problem() then says why. Strings and keys arrive decoded (escapes resolved, UTF-8);
+/// their views live until the next call. Numbers arrive as their checked text, `integral` when
+/// the text has neither fraction nor exponent, so each user picks its own number types.
+template <class H>
+concept JsonHandler = requires(H& handler, std::string_view text, bool flag) {
+    { handler.Null() } -> std::same_as<bool>;
+    { handler.Bool(flag) } -> std::same_as<bool>;
+    { handler.Number(text, flag) } -> std::same_as<bool>;
+    { handler.String(text) } -> std::same_as<bool>;
+    { handler.Key(text) } -> std::same_as<bool>;
+    { handler.BeginObject() } -> std::same_as<bool>;
+    { handler.EndObject() } -> std::same_as<bool>;
+    { handler.BeginArray() } -> std::same_as<bool>;
+    { handler.EndArray() } -> std::same_as<bool>;
+    { handler.Problem() } -> std::convertible_to<std::string_view>;
+};
+
+namespace detail {
+
+// How the string scanner treats each byte: most bytes are copied as they are.
+enum class ByteClass : std::uint8_t { Plain, Special, Multibyte };
+
+constexpr std::array<ByteClass, 256> MakeByteClasses() {
+    std::array<ByteClass, 256> classes{};
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte < 0x20 || byte == '"' || byte == '\\') {
+            classes[byte] = ByteClass::Special;
+        } else if (byte >= 0x80) {
+            classes[byte] = ByteClass::Multibyte;
+        }
+    }
+    return classes;
+}
+
+inline constexpr std::array<ByteClass, 256> kByteClasses = MakeByteClasses();
+
+// The length of the well-formed UTF-8 sequence at the start of `text` (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or 0 when it is not one.
+inline std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continuation = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return i < text.size() && byte(i) >= low && byte(i) <= high;
+    };
+    const unsigned lead = byte(0);
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return continuation(1) ? 2 : 0;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+        return continuation(1, low, high) && continuation(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Writes the code point's UTF-8 form to `out` and gives its length.
+inline std::size_t EncodeUtf8(std::uint32_t codePoint, char* out) {
+    if (codePoint < 0x80) {
+        out[0] = static_cast<char>(codePoint);
+        return 1;
+    }
+    if (codePoint < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (codePoint >> 6));
+        out[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
+        return 2;
+    }
+    if (codePoint < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (codePoint >> 12));
+        out[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (codePoint >> 18));
+    out[1] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    return 4;
+}
+
+template <JsonHandler H>
+class Reader {
+public:
+    Reader(std::string_view text, H& handler, int maxDepth)
+        : text_(text), handler_(handler), maxDepth_(maxDepth) {}
+
+    bool Run() {
+        SkipSpace();
+        if (!Value(0)) {
+            return false;
+        }
+        SkipSpace();
+        return at_ == text_.size() || Fail("unexpected text after the JSON value");
+    }
+
+    std::string error;
+
+private:
+    bool Fail(std::string_view message) {
+        error = std::string(message) + " at byte " + std::to_string(at_);
+        return false;
+    }
+
+    // A handler's refusal, placed where the value it refused ends.
+    bool Report(bool accepted) { return accepted || Fail(handler_.Problem()); }
+
+    bool AtChar(char c) const { return at_ < text_.size() && text_[at_] == c; }
+
+    void SkipSpace() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' ||
+                                      text_[at_] == '\r' || text_[at_] == '\t')) {
+            ++at_;
+        }
+    }
+
+    bool Value(int depth) {
+        if (at_ >= text_.size()) {
+            return Fail("unexpected end of the JSON text");
+        }
+        switch (text_[at_]) {
+            case '{':
+                return Container(depth, true);
+            case '[':
+                return Container(depth, false);
+            case '"': {
+                std::string_view decoded;
+                return String(decoded) && Report(handler_.String(decoded));
+            }
+            case 't':
+                return Literal("true") && Report(handler_.Bool(true));
+            case 'f':
+                return Literal("false") && Report(handler_.Bool(false));
+            case 'n':
+                return Literal("null") && Report(handler_.Null());
+            default:
+                return Number();
+        }
+    }
+
+    bool Container(int depth, bool object) {
+        if (depth >= maxDepth_) {
+            return Fail("the JSON text nests deeper than " + std::to_string(maxDepth_) + " levels");
+        }
+        ++at_;
+        if (!Report(object ? handler_.BeginObject() : handler_.BeginArray())) {
+            return false;
+        }
+        const char close = object ? '}' : ']';
+        SkipSpace();
+        if (!AtChar(close)) {
+            while (true) {
+                if ((object && !Member()) || !Value(depth + 1)) {
+                    return false;
+                }
+                SkipSpace();
+                if (!AtChar(',')) {
+                    break;
+                }
+                ++at_;
+                SkipSpace();
+            }
+            if (!AtChar(close)) {
+                return Fail(object ? "expected ',' or '}'" : "expected ',' or ']'");
+            }
+        }
+        ++at_;
+        return Report(object ? handler_.EndObject() : handler_.EndArray());
+    }
+
+    // A member's name and colon, leaving `at_` on its value.
+    bool Member() {
+        std::string_view name;
+        if (!AtChar('"')) {
+            return Fail("expected a member name");
+        }
+        if (!String(name) || !Report(handler_.Key(name))) {
+            return false;
+        }
+        SkipSpace();
+        if (!AtChar(':')) {
+            return Fail("expected ':'");
+        }
+        ++at_;
+        SkipSpace();
+        return true;
+    }
+
+    // The string starting at the quote under `at_`: a view of the text itself when it holds no
+    // escapes, else of the decoded copy.
+    bool String(std::string_view& decoded) {
+        const std::size_t begin = ++at_;
+        if (!SkipPlain()) {
+            return false;
+        }
+        if (AtChar('"')) {
+            decoded = text_.substr(begin, at_ - begin);
+            ++at_;
+            return true;
+        }
+        std::size_t written = 0;
+        std::size_t runBegin = begin;
+        while (true) {
+            Copy(text_.substr(runBegin, at_ - runBegin), written);
+            if (at_ >= text_.size()) {
+                return Fail("unterminated string");
+            }
+            if (text_[at_] == '"') {
+                ++at_;
+                decoded = std::string_view(scratch_.data(), written);
+                return true;
+            }
+            if (text_[at_] != '\\') {
+                return Fail("a control character in a string");
+            }
+            ++at_;
+            if (!Escape(written)) {
+                return false;
+            }
+            runBegin = at_;
+            if (!SkipPlain()) {
+                return false;
+            }
+        }
+    }
+
+    // Moves `at_` past bytes that stand for themselves (checking that those outside ASCII
+    // form UTF-8), eight at a time while none of them needs a look.
+    bool SkipPlain() {
+        constexpr std::uint64_t kOnes = 0x0101010101010101;
+        constexpr std::uint64_t kHigh = 0x8080808080808080;
+        const auto anyZero = [](std::uint64_t word) { return (word - kOnes) & ~word & kHigh; };
+        while (true) {
+            while (at_ + 8 <= text_.size()) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, text_.data() + at_, 8);
+                const std::uint64_t special = ((word - kOnes * 0x20) & ~word & kHigh) |
+                                              anyZero(word ^ (kOnes * '"')) |
+                                              anyZero(word ^ (kOnes * '\\')) | (word & kHigh);
+                if (special != 0) {
+                    break;
+                }
+                at_ += 8;
+            }
+            while (at_ < text_.size() &&
+                   kByteClasses[static_cast<unsigned char>(text_[at_])] == ByteClass::Plain) {
+                ++at_;
+            }
+            if (at_ >= text_.size() ||
+                kByteClasses[static_cast<unsigned char>(text_[at_])] != ByteClass::Multibyte) {
+                return true;
+            }
+            const std::size_t length = Utf8SequenceLength(text_.substr(at_));
+            if (length == 0) {
+                return Fail("a string holds bytes that are not UTF-8");
+            }
+            at_ += length;
+        }
+    }
+
+    // Appends to the decoded copy, which grows but never shrinks, so that long strings with
+    // many escapes are written in place.
+    void Copy(std::string_view bytes, std::size_t& written) {
+        if (written + bytes.size() > scratch_.size()) {
+            scratch_.resize(std::max(2 * scratch_.size(), written + bytes.size() + 64));
+        }
+        std::memcpy(scratch_.data() + written, bytes.data(), bytes.size());
+        written += bytes.size();
+    }
+
+    // The escape after a backslash, appended to the decoded copy.
+    bool Escape(std::size_t& written) {
+        if (at_ >= text_.size()) {
+            return Fail("unterminated string");
+        }
+        const char kind = text_[at_++];
+        char plain = kind;
+        switch (kind) {
+            case '"':
+            case '\\':
+            case '/':
+                break;
+            case 'b':
+                plain = '\b';
+                break;
+            case 'f':
+                plain = '\f';
+                break;
+            case 'n':
+                plain = '\n';
+                break;
+            case 'r':
+                plain = '\r';
+                break;
+            case 't':
+                plain = '\t';
+                break;
+            case 'u':
+                return UnicodeEscape(written);
+            default:
+                return Fail("a bad escape in a string");
+        }
+        Copy(std::string_view(&plain, 1), written);
+        return true;
+    }
+
+    bool UnicodeEscape(std::size_t& written) {
+        std::uint32_t codePoint = 0;
+        if (!Hex4(codePoint)) {
+            return false;
+        }
+        if (codePoint >= 0xDC00 && codePoint < 0xE000) {
+            return Fail("an unpaired surrogate in a string");
+        }
+        if (codePoint >= 0xD800 && codePoint < 0xDC00) {
+            std::uint32_t low = 0;
+            if (!AtChar('\\') || at_ + 1 >= text_.size() || text_[at_ + 1] != 'u') {
+                return Fail("an unpaired surrogate in a string");
+            }
+            at_ += 2;
+            if (!Hex4(low)) {
+                return false;
+            }
+            if (low < 0xDC00 || low >= 0xE000) {
+                return Fail("an unpaired surrogate in a string");
+            }
+            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
+        }
+        char utf8[4];
+        Copy(std::string_view(utf8, EncodeUtf8(codePoint, utf8)), written);
+        return true;
+    }
+
+    bool Hex4(std::uint32_t& out) {
+        if (at_ + 4 > text_.size()) {
+            return Fail("a bad \\u escape");
+        }
+        for (int i = 0; i < 4; ++i) {
+            const char c = text_[at_++];
+            unsigned digit = 0;
+            if (c >= '0' && c <= '9') {
+                digit = static_cast<unsigned>(c - '0');
+            } else if (c >= 'a' && c <= 'f') {
+                digit = static_cast<unsigned>(c - 'a' + 10);
+            } else if (c >= 'A' && c <= 'F') {
+                digit = static_cast<unsigned>(c - 'A' + 10);
+            } else {
+                return Fail("a bad \\u escape");
+            }
+            out = out * 16 + digit;
+        }
+        return true;
+    }
+
+    bool Digits() {
+        const std::size_t from = at_;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
+            ++at_;
+        }
+        return at_ > from;
+    }
+
+    bool Number() {
+        const std::size_t begin = at_;
+        bool integral = true;
+        if (AtChar('-')) {
+            ++at_;
+        }
+        if (AtChar('0')) {
+            ++at_;
+        } else if (!Digits()) {
+            return Fail(at_ == begin ? "unexpected character" : "a bad number");
+        }
+        if (AtChar('.')) {
+            ++at_;
+            integral = false;
+            if (!Digits()) {
+                return Fail("a bad number");
+            }
+        }
+        if (AtChar('e') || AtChar('E')) {
+            ++at_;
+            integral = false;
+            if (AtChar('+') || AtChar('-')) {
+                ++at_;
+            }
+            if (!Digits()) {
+                return Fail("a bad number");
+            }
+        }
+        return Report(handler_.Number(text_.substr(begin, at_ - begin), integral));
+    }
+
+    bool Literal(std::string_view word) {
+        if (text_.substr(at_, word.size()) != word) {
+            return Fail("unexpected character");
+        }
+        at_ += word.size();
+        return true;
+    }
+
+    std::string_view text_;
+    H& handler_;
+    int maxDepth_;
+    std::size_t at_ = 0;
+    std::string scratch_;
+};
+
+}  // namespace detail
+
+/// Reads one JSON value (RFC 8259, strictly: no comments, no trailing commas, UTF-8 only,
+/// surrogates paired) and reports it to the handler. False on the first fault, with `error`
+/// saying what and at which byte; containers may nest `maxDepth` levels.
+template <JsonHandler H>
+bool ReadJson(std::string_view text, H& handler, int maxDepth, std::string& error) {
+    detail::Reader<H> reader(text, handler, maxDepth);
+    if (!reader.Run()) {
+        error = std::move(reader.error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dermaga::json
