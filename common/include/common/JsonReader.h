@@ -1,10 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -206,7 +207,8 @@ private:
     // escapes, else of the decoded copy.
     bool String(std::string_view& decoded) {
         const std::size_t begin = ++at_;
-        if (!SkipPlain()) {
+        char* out = nullptr;
+        if (!Plain<false>(out)) {
             return false;
         }
         if (AtChar('"')) {
@@ -214,38 +216,50 @@ private:
             ++at_;
             return true;
         }
-        std::size_t written = 0;
-        std::size_t runBegin = begin;
+        // Escapes only shorten, so the rest of the text bounds the copy. The buffer is reused
+        // and never cleared: only what this string writes is read.
+        if (scratchSize_ < text_.size() - begin) {
+            scratchSize_ = text_.size() - begin;
+            scratch_ = std::make_unique_for_overwrite<char[]>(scratchSize_);
+        }
+        out = scratch_.get();
+        std::memcpy(out, text_.data() + begin, at_ - begin);
+        out += at_ - begin;
         while (true) {
-            Copy(text_.substr(runBegin, at_ - runBegin), written);
             if (at_ >= text_.size()) {
                 return Fail("unterminated string");
             }
             if (text_[at_] == '"') {
                 ++at_;
-                decoded = std::string_view(scratch_.data(), written);
+                decoded = std::string_view(scratch_.get(),
+                                           static_cast<std::size_t>(out - scratch_.get()));
                 return true;
             }
             if (text_[at_] != '\\') {
                 return Fail("a control character in a string");
             }
             ++at_;
-            if (!Escape(written)) {
-                return false;
-            }
-            runBegin = at_;
-            if (!SkipPlain()) {
+            if (!Escape(out) || !Plain<true>(out)) {
                 return false;
             }
         }
     }
 
-    // Moves `at_` past bytes that stand for themselves (checking that those outside ASCII
-    // form UTF-8), eight at a time while none of them needs a look.
-    bool SkipPlain() {
+    // Moves `at_` past bytes that stand for themselves, checking that those outside ASCII form
+    // UTF-8; with kCopy, copies them to `out`. Eight bytes are looked at together: the lowest
+    // flagged byte of a word is the first that needs a look, the flags above it may be false.
+    template <bool kCopy>
+    bool Plain(char*& out) {
         constexpr std::uint64_t kOnes = 0x0101010101010101;
         constexpr std::uint64_t kHigh = 0x8080808080808080;
         const auto anyZero = [](std::uint64_t word) { return (word - kOnes) & ~word & kHigh; };
+        const auto take = [&](std::size_t count) {
+            if constexpr (kCopy) {
+                std::memcpy(out, text_.data() + at_, count);
+                out += count;
+            }
+            at_ += count;
+        };
         while (true) {
             while (at_ + 8 <= text_.size()) {
                 std::uint64_t word = 0;
@@ -253,74 +267,74 @@ private:
                 const std::uint64_t special = ((word - kOnes * 0x20) & ~word & kHigh) |
                                               anyZero(word ^ (kOnes * '"')) |
                                               anyZero(word ^ (kOnes * '\\')) | (word & kHigh);
-                if (special != 0) {
+                const auto plain = static_cast<std::size_t>(std::countr_zero(special)) / 8;
+                if constexpr (kCopy) {
+                    // All eight fit: the copy is never longer than the text read so far, and
+                    // eight more bytes of text follow.
+                    std::memcpy(out, &word, 8);
+                    out += plain;
+                }
+                at_ += plain;
+                if (plain < 8) {
                     break;
                 }
-                at_ += 8;
             }
-            while (at_ < text_.size() &&
-                   kByteClasses[static_cast<unsigned char>(text_[at_])] == ByteClass::Plain) {
-                ++at_;
-            }
-            if (at_ >= text_.size() ||
-                kByteClasses[static_cast<unsigned char>(text_[at_])] != ByteClass::Multibyte) {
+            if (at_ >= text_.size()) {
                 return true;
             }
-            const std::size_t length = Utf8SequenceLength(text_.substr(at_));
-            if (length == 0) {
-                return Fail("a string holds bytes that are not UTF-8");
+            switch (kByteClasses[static_cast<unsigned char>(text_[at_])]) {
+                case ByteClass::Plain:
+                    take(1);
+                    break;
+                case ByteClass::Special:
+                    return true;
+                case ByteClass::Multibyte: {
+                    const std::size_t length = Utf8SequenceLength(text_.substr(at_));
+                    if (length == 0) {
+                        return Fail("a string holds bytes that are not UTF-8");
+                    }
+                    take(length);
+                    break;
+                }
             }
-            at_ += length;
         }
     }
 
-    // Appends to the decoded copy, which grows but never shrinks, so that long strings with
-    // many escapes are written in place.
-    void Copy(std::string_view bytes, std::size_t& written) {
-        if (written + bytes.size() > scratch_.size()) {
-            scratch_.resize(std::max(2 * scratch_.size(), written + bytes.size() + 64));
-        }
-        std::memcpy(scratch_.data() + written, bytes.data(), bytes.size());
-        written += bytes.size();
-    }
-
-    // The escape after a backslash, appended to the decoded copy.
-    bool Escape(std::size_t& written) {
+    // The escape after a backslash, written to `out`.
+    bool Escape(char*& out) {
         if (at_ >= text_.size()) {
             return Fail("unterminated string");
         }
         const char kind = text_[at_++];
-        char plain = kind;
         switch (kind) {
             case '"':
             case '\\':
             case '/':
-                break;
+                *out++ = kind;
+                return true;
             case 'b':
-                plain = '\b';
-                break;
+                *out++ = '\b';
+                return true;
             case 'f':
-                plain = '\f';
-                break;
+                *out++ = '\f';
+                return true;
             case 'n':
-                plain = '\n';
-                break;
+                *out++ = '\n';
+                return true;
             case 'r':
-                plain = '\r';
-                break;
+                *out++ = '\r';
+                return true;
             case 't':
-                plain = '\t';
-                break;
+                *out++ = '\t';
+                return true;
             case 'u':
-                return UnicodeEscape(written);
+                return UnicodeEscape(out);
             default:
                 return Fail("a bad escape in a string");
         }
-        Copy(std::string_view(&plain, 1), written);
-        return true;
     }
 
-    bool UnicodeEscape(std::size_t& written) {
+    bool UnicodeEscape(char*& out) {
         std::uint32_t codePoint = 0;
         if (!Hex4(codePoint)) {
             return false;
@@ -342,8 +356,7 @@ private:
             }
             codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
         }
-        char utf8[4];
-        Copy(std::string_view(utf8, EncodeUtf8(codePoint, utf8)), written);
+        out += EncodeUtf8(codePoint, out);
         return true;
     }
 
@@ -419,7 +432,8 @@ private:
     H& handler_;
     int maxDepth_;
     std::size_t at_ = 0;
-    std::string scratch_;
+    std::unique_ptr<char[]> scratch_;
+    std::size_t scratchSize_ = 0;
 };
 
 }  // namespace detail
