@@ -1,20 +1,36 @@
 // The game client: the demo scene in a window (SDL and OpenGL), or headless.
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "DemoScene.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioContent.h"
+#include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/SdlBackend.h"
 #include "engine/desktop/SdlMixerAudioBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/UiContent.h"
+#include "game/app/ServerConnection.h"
+#include "game/core/CoreTypes.h"
+#include "game/ui/UiTypes.h"
 
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 5;
+
+// Content files may name every component type the engine and the game offer.
+void RegisterContentTypes(engine::ContentPack& content) {
+    engine::ui::RegisterUiTypes(content.Components());
+    engine::RegisterAudioTypes(content.Components());
+    game::RegisterUiTypes(content.Components());
+    game::RegisterCoreTypes(content);
+}
 
 }  // namespace
 
@@ -26,6 +42,8 @@ int main(int argc, char** argv) {
     double seconds = 0;
     std::string screenshot;
     int width = 1280, height = 720;
+    std::string serverConfig;
+    bool printServerDir = false;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -40,18 +58,34 @@ int main(int argc, char** argv) {
                    "PNG file, then exit")
         ->needs(framesOption)
         ->excludes(headlessFlag);
+    cli.add_option("--server-config", serverConfig,
+                   "Client configuration (TOML) of the game server to use; without it the game "
+                   "runs its own server in <data folder>/server");
+    cli.add_flag("--print-server-dir", printServerDir,
+                 "Print the folder of the embedded server these options use (nothing with "
+                 "--server-config), then exit");
     cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(320, 7680));
     cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(240, 4320));
     CLI11_PARSE(cli, argc, argv);
 
-    engine::World world;
     auto config = engine::ResolvePlatformConfig(dataDir);
     if (!config) {
         engine::Log::Error(config.Message());
         return 1;
     }
+    if (printServerDir) {
+        if (serverConfig.empty()) {
+            std::cout << game::EmbeddedServerDir(config->dataDir).string() << "\n";
+        }
+        return 0;
+    }
+    engine::World world;
     engine::Log::Info("Data folder: " + config->dataDir.string());
+    const std::filesystem::path data = config->dataDir;
     world.Service<engine::Platform>().Configure(std::move(config.Value()));
+    RegisterContentTypes(world.Service<engine::ContentPack>());
+    // A failure is logged; the game still opens, and its requests fail as with no server.
+    auto server = game::ServerConnection::Open(world, data, serverConfig);
 
     engine::AppOptions options;
     options.maxFrames = frames;

@@ -378,7 +378,7 @@ std::string ServerUrl(const ServerConfig& config, std::uint16_t port) {
 
 std::string ClientConfigText(const ServerConfig& config, const std::string& url) {
     toml::table root{
-        {"server", toml::table{{"url", url}}},
+        {"server", toml::table{{"base_url", url}}},
         {"protocol", toml::table{{"checksum_key", config.ChecksumKey},
                                  {"envelope_key", config.EnvelopeKey},
                                  {"version", VersionNumber(config.Protocol().SDKVersion)}}},

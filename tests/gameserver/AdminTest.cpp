@@ -73,7 +73,7 @@ TEST_F(AdminTest, InitWritesAPrivateConfigurationAndPrintsTheMatchingClientOne) 
     const toml::table client = toml::parse(init.Out);
     auto config = LoadServerConfig(other);
     ASSERT_TRUE(config);
-    EXPECT_EQ(client["server"]["url"].value<std::string>(), "http://127.0.0.1:15123");
+    EXPECT_EQ(client["server"]["base_url"].value<std::string>(), "http://127.0.0.1:15123");
     EXPECT_EQ(client["protocol"]["checksum_key"].value<std::string>(), config->ChecksumKey);
     EXPECT_EQ(client["protocol"]["envelope_key"].value<std::string>(), config->EnvelopeKey);
     EXPECT_NE(config->ChecksumKey, LoadServerConfig(file_).Value().ChecksumKey);

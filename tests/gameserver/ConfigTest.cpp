@@ -130,7 +130,7 @@ TEST(ConfigTest, TheClientConfigurationCarriesTheServersKeysAndVersion) {
     const std::string url = ServerUrl(config.Value(), 14000);
     EXPECT_EQ(url, "http://127.0.0.1:14000");
     const toml::table client = toml::parse(ClientConfigText(config.Value(), url));
-    EXPECT_EQ(client["server"]["url"].value<std::string>(), url);
+    EXPECT_EQ(client["server"]["base_url"].value<std::string>(), url);
     EXPECT_EQ(client["protocol"]["checksum_key"].value<std::string>(), config->ChecksumKey);
     EXPECT_EQ(client["protocol"]["envelope_key"].value<std::string>(), config->EnvelopeKey);
     EXPECT_EQ(client["protocol"]["version"].value<double>(), 0.01);
