@@ -61,7 +61,15 @@ public:
     }
     ~Session() { --shared_.Connections; }
 
+    // Called on the accepting thread; from here on only the connection's own thread touches it.
     void Run() {
+        net::dispatch(stream_.get_executor(), [self = this->shared_from_this()] { self->Begin(); });
+    }
+
+private:
+    static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+    void Begin() {
         if constexpr (kTls) {
             Lowest().expires_after(shared_.Settings.ReadTimeout);
             stream_.async_handshake(ssl::stream_base::server,
@@ -74,9 +82,6 @@ public:
             WaitForRequest();
         }
     }
-
-private:
-    static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
     beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream_); }
 
@@ -257,35 +262,41 @@ private:
 }  // namespace
 
 struct HttpServer::Impl {
-    // Declared before the io_context: connections destroyed with it still use them.
+    // Each I/O thread runs its own io_context, so connections need no strand and the threads
+    // share no queue. Declared before the contexts: connections destroyed with them still use
+    // the shared state.
     Shared State;
-    net::io_context Context;
-    tcp::acceptor Acceptor{net::make_strand(Context)};
-    net::steady_timer AcceptRetry{Acceptor.get_executor()};
+    std::vector<std::unique_ptr<net::io_context>> Contexts;
+    // A context without connections would otherwise return from run() at once.
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> KeepRunning;
+    std::size_t NextContext = 0;
+    std::optional<tcp::acceptor> Acceptor;
+    std::optional<net::steady_timer> AcceptRetry;
     std::vector<std::thread> Threads;
     std::uint16_t Port = 0;
     std::once_flag Stopped;
 
     void Accept() {
-        Acceptor.async_accept(
-            net::make_strand(Context), [this](beast::error_code error, tcp::socket socket) {
-                if (error == net::error::operation_aborted || !Acceptor.is_open()) {
-                    return;
-                }
-                if (error) {
-                    // Out of file descriptors, most likely: wait instead of spinning.
-                    State.Log->warn("cannot accept a connection: {}", error.message());
-                    AcceptRetry.expires_after(kAcceptRetry);
-                    AcceptRetry.async_wait([this](beast::error_code waited) {
-                        if (!waited) {
-                            Accept();
-                        }
-                    });
-                    return;
-                }
-                Launch(std::move(socket));
-                Accept();
-            });
+        // New connections go to the contexts in turn.
+        net::io_context& context = *Contexts[NextContext++ % Contexts.size()];
+        Acceptor->async_accept(context, [this](beast::error_code error, tcp::socket socket) {
+            if (error == net::error::operation_aborted || !Acceptor->is_open()) {
+                return;
+            }
+            if (error) {
+                // Out of file descriptors, most likely: wait instead of spinning.
+                State.Log->warn("cannot accept a connection: {}", error.message());
+                AcceptRetry->expires_after(kAcceptRetry);
+                AcceptRetry->async_wait([this](beast::error_code waited) {
+                    if (!waited) {
+                        Accept();
+                    }
+                });
+                return;
+            }
+            Launch(std::move(socket));
+            Accept();
+        });
     }
 
     void Launch(tcp::socket socket) {
@@ -326,6 +337,12 @@ Result<std::unique_ptr<HttpServer>> HttpServer::Start(const HttpSettings& settin
                                                       HttpHandler handler,
                                                       std::shared_ptr<spdlog::logger> log) {
     auto impl = std::make_unique<Impl>();
+    for (int i = 0; i < settings.IoThreads; ++i) {
+        impl->Contexts.push_back(std::make_unique<net::io_context>(1));
+        impl->KeepRunning.push_back(net::make_work_guard(*impl->Contexts.back()));
+    }
+    impl->Acceptor.emplace(*impl->Contexts.front());
+    impl->AcceptRetry.emplace(*impl->Contexts.front());
     Shared& state = impl->State;
     state.Settings = settings;
     state.Handler = std::move(handler);
@@ -340,19 +357,19 @@ Result<std::unique_ptr<HttpServer>> HttpServer::Start(const HttpSettings& settin
             state.Tls->use_private_key_file(settings.TlsPrivateKey.string(), ssl::context::pem);
         }
         const tcp::endpoint endpoint(net::ip::make_address(settings.Host), settings.Port);
-        impl->Acceptor.open(endpoint.protocol());
-        impl->Acceptor.set_option(net::socket_base::reuse_address(true));
-        impl->Acceptor.bind(endpoint);
-        impl->Acceptor.listen(net::socket_base::max_listen_connections);
-        impl->Port = impl->Acceptor.local_endpoint().port();
+        impl->Acceptor->open(endpoint.protocol());
+        impl->Acceptor->set_option(net::socket_base::reuse_address(true));
+        impl->Acceptor->bind(endpoint);
+        impl->Acceptor->listen(net::socket_base::max_listen_connections);
+        impl->Port = impl->Acceptor->local_endpoint().port();
     } catch (const std::exception& error) {
         return Status::Error("cannot listen on " + settings.Host + ":" +
                              std::to_string(settings.Port) + ": " + error.what());
     }
     state.Workers.emplace(static_cast<std::size_t>(settings.Workers));
     impl->Accept();
-    for (int i = 0; i < settings.IoThreads; ++i) {
-        impl->Threads.emplace_back([raw = impl.get()] { raw->Context.run(); });
+    for (const auto& context : impl->Contexts) {
+        impl->Threads.emplace_back([raw = context.get()] { raw->run(); });
     }
     return std::unique_ptr<HttpServer>(new HttpServer(std::move(impl)));
 }
@@ -361,16 +378,18 @@ void HttpServer::Stop() {
     std::call_once(impl_->Stopped, [this] {
         Impl& impl = *impl_;
         impl.State.Stopping = true;
-        net::post(impl.Acceptor.get_executor(), [&impl] {
+        net::post(impl.Acceptor->get_executor(), [&impl] {
             beast::error_code ignored;
-            impl.Acceptor.close(ignored);
-            impl.AcceptRetry.cancel();
+            impl.Acceptor->close(ignored);
+            impl.AcceptRetry->cancel();
         });
         const auto deadline = std::chrono::steady_clock::now() + kDrainTime;
         while (impl.State.Busy > 0 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        impl.Context.stop();
+        for (const auto& context : impl.Contexts) {
+            context->stop();
+        }
         for (std::thread& thread : impl.Threads) {
             thread.join();
         }
