@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     std::size_t saveBytes = 20'000;
     bool plain = false;
     bool skipLogin = false;
+    unsigned expectedStatus = 200;
     app.add_option("--config", configFile, "The server's configuration (for its keys)");
     app.add_option("--host", host, "Server address");
     app.add_option("--port", port, "Server port")->required();
@@ -44,8 +45,11 @@ int main(int argc, char** argv) {
     app.add_option("--threads", threads, "Load generator threads");
     app.add_option("--save-bytes", saveBytes, "Size of the save text");
     app.add_flag("--static", plain,
-                 "POST a body of an encrypted save's size to / and count any 200 (for a "
-                 "static server such as nginx)");
+                 "POST a body of an encrypted save's size to / and count the answers with the "
+                 "expected status (for a static server such as nginx)");
+    app.add_option("--expect-status", expectedStatus,
+                   "With --static: the HTTP status that counts as an answer (404 measures the game "
+                   "server's HTTP layer alone, on a path it does not serve)");
     app.add_flag("--no-login", skipLogin, "The accounts are logged in already");
     CLI11_PARSE(app, argc, argv);
 
@@ -67,7 +71,9 @@ int main(int argc, char** argv) {
         settings.Port = who.Port;
         settings.Connections = players;
         settings.Body = [&body](int) { return body; };
-        settings.Accept = [](int, unsigned status, std::string_view) { return status == 200; };
+        settings.Accept = [expectedStatus](int, unsigned status, std::string_view) {
+            return status == expectedStatus;
+        };
         Print("static", gameserver::bench::RunLoad(settings));
         return 0;
     }

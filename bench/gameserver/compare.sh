@@ -81,6 +81,8 @@ sleep 0.5
 
 run() { taskset -c "$load_cpus" "$load" --port "$1" --players $players --threads 4 --seconds "$seconds" "${@:2}"; }
 nginx_line=$(run "$nginx_port" --static)
+# The same bodies to the game server on a path it does not serve: its HTTP layer alone.
+http_line=$(run "$port" --static --expect-status 404)
 save_line=$(run "$port" --config "$work/server.toml")
 paced_line=$(run "$port" --config "$work/server.toml" --rate 1000 --no-login)
 
@@ -89,13 +91,10 @@ nginx_rate=$(value per_second "$nginx_line")
 save_rate=$(value per_second "$save_line")
 echo "server and nginx on cpus $server_cpus, load generator on cpus $load_cpus, $players connections, ${seconds}s each"
 printf '%-34s %10s %9s %9s %7s\n' "run" "per second" "p50 ms" "p99 ms" "errors"
-for line in "$nginx_line" "$save_line" "$paced_line"; do
-  label=${line%%:*}
-  case "$label" in
-    static) name="nginx static 200";;
-    save) name="SubmitSave 20 KB";;
-    save-paced) name="SubmitSave 20 KB at 1,000/s";;
-  esac
+for row in "nginx static 200|$nginx_line" "dermaga-server HTTP only (404)|$http_line" \
+  "SubmitSave 20 KB|$save_line" "SubmitSave 20 KB at 1,000/s|$paced_line"; do
+  name=${row%%|*}
+  line=${row#*|}
   printf '%-34s %10s %9s %9s %7s\n' "$name" "$(value per_second "$line")" "$(value p50_ms "$line")" \
     "$(value p99_ms "$line")" "$(value errors "$line")"
 done
