@@ -3,6 +3,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "HttpServer.h"
@@ -12,6 +13,12 @@
 #include "gameserver/sqlite/SqliteStore.h"
 
 namespace gameserver {
+namespace {
+
+// Enough for one player's requests and a few slow store waits.
+constexpr int kEmbeddedWorkers = 4;
+
+}  // namespace
 
 struct Server::Impl {
     ServerConfig Config;
@@ -146,6 +153,10 @@ Result<std::unique_ptr<Server>> StartEmbedded(const std::filesystem::path& dataD
     }
     config->Host = "127.0.0.1";
     config->Port = 0;
+    // It serves the one player of this process; the file's thread counts are sized for a
+    // standalone server.
+    config->Workers = std::min(config->Workers, kEmbeddedWorkers);
+    config->IoThreads = 1;
     return Server::Start(std::move(config.Value()), std::move(options));
 }
 

@@ -213,6 +213,9 @@ TEST(EmbeddedServerTest, KeepsItsKeysAcrossStartsAndListensOnLoopback) {
     const ServerConfig config = first.Value()->Config();
     EXPECT_EQ(first.Value()->BaseUrl(),
               "http://127.0.0.1:" + std::to_string(first.Value()->Port()));
+    // Sized for one player, whatever the file says.
+    EXPECT_LE(config.Workers, 4);
+    EXPECT_EQ(config.IoThreads, 1);
     struct stat info {};
     ASSERT_EQ(::stat((dir.Path() / "server.toml").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
