@@ -25,6 +25,7 @@ using tcp = net::ip::tcp;
 constexpr std::uint32_t kHeaderLimit = 16 * 1024;
 // An idle connection holds no more than this until its next request starts.
 constexpr std::size_t kFirstRead = 4 * 1024;
+constexpr std::size_t kBodyRead = 64 * 1024;
 constexpr auto kDrainTime = std::chrono::seconds(5);
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 // After refusing a request, what the client still sends is read and dropped for a while, so
@@ -140,6 +141,11 @@ private:
     }
 
     void ReadBody() {
+        // Large bodies are read in large pieces; the buffer is given back before the next idle
+        // wait.
+        if (const auto length = parser_->content_length()) {
+            buffer_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(*length, kBodyRead)));
+        }
         http::async_read(stream_, buffer_, *parser_,
                          [self = this->shared_from_this()](beast::error_code error, std::size_t) {
                              if (error) {
