@@ -2,6 +2,7 @@
 // 32-bit int and float semantics.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Format.h"
 #include "StoryImpl.h"
@@ -67,6 +68,37 @@ int32_t FloatToInt(float f) {
         return INT32_MIN;
     }
     return static_cast<int32_t>(f);
+}
+
+// The comparisons, the logic operators and Pow, which act alike on both number types;
+// nothing for the other operators.
+template <class T>
+std::optional<Obj> CompareOrLogic(Native op, T x, T y) {
+    switch (op) {
+        case Native::Equal:
+            return Obj::Bool(x == y);
+        case Native::Greater:
+            return Obj::Bool(x > y);
+        case Native::Less:
+            return Obj::Bool(x < y);
+        case Native::GreaterThanOrEquals:
+            return Obj::Bool(x >= y);
+        case Native::LessThanOrEquals:
+            return Obj::Bool(x <= y);
+        case Native::NotEquals:
+            return Obj::Bool(x != y);
+        case Native::Not:
+            return Obj::Bool(x == T{0});
+        case Native::And:
+            return Obj::Bool(x != T{0} && y != T{0});
+        case Native::Or:
+            return Obj::Bool(x != T{0} || y != T{0});
+        case Native::Pow:
+            return Obj::Float(
+                static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))));
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -244,6 +276,9 @@ Obj StoryImpl::CallNative(Native op, Obj* params, int count) {
         case ObjType::Int: {
             int32_t x = a.IntValue();
             int32_t y = b.IntValue();
+            if (std::optional<Obj> shared = CompareOrLogic(op, x, y)) {
+                return *shared;
+            }
             switch (op) {
                 case Native::Add:
                     return Obj::Int(Wrap(static_cast<int64_t>(x) + y));
@@ -263,31 +298,10 @@ Obj StoryImpl::CallNative(Native op, Obj* params, int count) {
                     return Obj::Int(op == Native::Divide ? x / y : x % y);
                 case Native::Negate:
                     return Obj::Int(Wrap(-static_cast<int64_t>(x)));
-                case Native::Equal:
-                    return Obj::Bool(x == y);
-                case Native::Greater:
-                    return Obj::Bool(x > y);
-                case Native::Less:
-                    return Obj::Bool(x < y);
-                case Native::GreaterThanOrEquals:
-                    return Obj::Bool(x >= y);
-                case Native::LessThanOrEquals:
-                    return Obj::Bool(x <= y);
-                case Native::NotEquals:
-                    return Obj::Bool(x != y);
-                case Native::Not:
-                    return Obj::Bool(x == 0);
-                case Native::And:
-                    return Obj::Bool(x != 0 && y != 0);
-                case Native::Or:
-                    return Obj::Bool(x != 0 || y != 0);
                 case Native::Max:
                     return Obj::Int(x > y ? x : y);
                 case Native::Min:
                     return Obj::Int(x < y ? x : y);
-                case Native::Pow:
-                    return Obj::Float(static_cast<float>(
-                        std::pow(static_cast<double>(x), static_cast<double>(y))));
                 case Native::Floor:
                 case Native::Ceiling:
                 case Native::Int:
@@ -301,6 +315,9 @@ Obj StoryImpl::CallNative(Native op, Obj* params, int count) {
         case ObjType::Float: {
             auto x = static_cast<float>(a.FloatValue());
             auto y = static_cast<float>(b.FloatValue());
+            if (std::optional<Obj> shared = CompareOrLogic(op, x, y)) {
+                return *shared;
+            }
             switch (op) {
                 case Native::Add:
                     return Obj::Float(x + y);
@@ -314,31 +331,10 @@ Obj StoryImpl::CallNative(Native op, Obj* params, int count) {
                     return Obj::Float(std::fmod(x, y));
                 case Native::Negate:
                     return Obj::Float(-x);
-                case Native::Equal:
-                    return Obj::Bool(x == y);
-                case Native::Greater:
-                    return Obj::Bool(x > y);
-                case Native::Less:
-                    return Obj::Bool(x < y);
-                case Native::GreaterThanOrEquals:
-                    return Obj::Bool(x >= y);
-                case Native::LessThanOrEquals:
-                    return Obj::Bool(x <= y);
-                case Native::NotEquals:
-                    return Obj::Bool(x != y);
-                case Native::Not:
-                    return Obj::Bool(x == 0.0f);
-                case Native::And:
-                    return Obj::Bool(x != 0.0f && y != 0.0f);
-                case Native::Or:
-                    return Obj::Bool(x != 0.0f || y != 0.0f);
                 case Native::Max:
                     return Obj::Float(std::isnan(x) || std::isnan(y) ? NAN : std::max(x, y));
                 case Native::Min:
                     return Obj::Float(std::isnan(x) || std::isnan(y) ? NAN : std::min(x, y));
-                case Native::Pow:
-                    return Obj::Float(static_cast<float>(
-                        std::pow(static_cast<double>(x), static_cast<double>(y))));
                 case Native::Floor:
                     return Obj::Float(std::floor(x));
                 case Native::Ceiling:
