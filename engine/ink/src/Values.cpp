@@ -70,7 +70,7 @@ int32_t FloatToInt(float f) {
     return static_cast<int32_t>(f);
 }
 
-// The comparisons, the logic operators and Pow, which act alike on both number types;
+// The comparisons, the logic operators and Pow, which act alike on every number type;
 // nothing for the other operators.
 template <class T>
 std::optional<Obj> CompareOrLogic(Native op, T x, T y) {
@@ -470,24 +470,8 @@ Obj StoryImpl::JsArithmetic(Native op, const Obj& a, const Obj& b, bool isFloat)
             return create(isFloat ? x / y : std::floor(x / y));
         case Native::Negate:
             return unary(-x);
-        case Native::Equal:
-            return Obj::Bool(x == y);
-        case Native::Greater:
-            return Obj::Bool(x > y);
-        case Native::Less:
-            return Obj::Bool(x < y);
-        case Native::GreaterThanOrEquals:
-            return Obj::Bool(x >= y);
-        case Native::LessThanOrEquals:
-            return Obj::Bool(x <= y);
-        case Native::NotEquals:
-            return Obj::Bool(x != y);
         case Native::Not:
             return isFloat ? Obj::Float(x == 0 ? 1.0 : 0.0) : Obj::Bool(x == 0);
-        case Native::And:
-            return Obj::Bool(x != 0 && y != 0);
-        case Native::Or:
-            return Obj::Bool(x != 0 || y != 0);
         case Native::Max:
             return create(std::isnan(x) || std::isnan(y) ? NAN : std::max(x, y));
         case Native::Min:
@@ -503,6 +487,9 @@ Obj StoryImpl::JsArithmetic(Native op, const Obj& a, const Obj& b, bool isFloat)
         case Native::Float:
             return Obj::Float(x);
         default:
+            if (std::optional<Obj> shared = CompareOrLogic(op, x, y)) {
+                return *shared;
+            }
             Fail("Cannot perform operation " + std::string(NativeName(op)) + " on " +
                  TypeName(a.Type()));
             return {};
