@@ -1,12 +1,16 @@
 // Stamping and sealing a save submission (20 KB of save text) next to bare AES-256-CBC over the
 // same inner JSON, so the library's overhead over the cipher shows. Goal: 10,000 messages per
-// second on one core.
+// second on one core. The Base64 decoding that every request's body goes through is measured
+// on its own as well.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 
+#include "Base64.h"
 #include "game/server/protocol/MessageHelper.h"
 #include "game/server/protocol/ServerMessages.h"
 
@@ -106,6 +110,43 @@ void BM_DecryptSave(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kSaveTextBytes));
 }
 BENCHMARK(BM_DecryptSave);
+
+// 30,000 characters of Base64, about the size of a request's ciphertext; random bytes, so no
+// run of equal characters makes it easier than a real one.
+std::string Base64Text() {
+    std::mt19937 random(7);
+    std::string bytes(22'500, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    return EncodeBase64(bytes);
+}
+
+template <Result<std::string> (*Decode)(std::string_view)>
+void DecodeBase64Text(benchmark::State& state) {
+    const std::string text = Base64Text();
+    for (auto _ : state) {
+        Result<std::string> decoded = Decode(text);
+        if (!decoded) {
+            state.SkipWithError("decoding failed");
+            break;
+        }
+        benchmark::DoNotOptimize(decoded);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+
+// What the server runs on x86, and what the client runs on phones.
+void BM_DecodeBase64(benchmark::State& state) {
+    DecodeBase64Text<DecodeBase64>(state);
+}
+BENCHMARK(BM_DecodeBase64);
+
+void BM_DecodeBase64Portable(benchmark::State& state) {
+    DecodeBase64Text<DecodeBase64Portable>(state);
+}
+BENCHMARK(BM_DecodeBase64Portable);
 
 }  // namespace
 }  // namespace game::protocol

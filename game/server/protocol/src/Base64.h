@@ -16,4 +16,8 @@ std::string EncodeBase64(std::string_view bytes, std::size_t spare = 0);
 /// and "=" only as the last one or two characters.
 Result<std::string> DecodeBase64(std::string_view text);
 
+/// DecodeBase64 without the x86 vector loop, as machines without one run it: the same results
+/// and errors. For tests and benchmarks; callers use DecodeBase64.
+Result<std::string> DecodeBase64Portable(std::string_view text);
+
 }  // namespace game::protocol
