@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # SubmitSave with 20 KB saves against dermaga-server (SQLite) next to nginx answering a static
 # 200, in the same run, both pinned to the same two cores and the load generator to others.
+# Each row also shows the CPU time the serving processes spent per answer, which varies less
+# than the rates on a shared machine and shows where a rate ratio comes from.
 #   bench/gameserver/compare.sh [BUILD_DIR] [SECONDS]
 # BUILD_DIR is a Release build with -DDERMAGA_BENCH=ON (default build/server-rel).
 set -euo pipefail
@@ -79,23 +81,42 @@ done
 grep -q "listening on" "$work/server.out" || { cat "$work/server.log" >&2; exit 1; }
 sleep 0.5
 
-run() { taskset -c "$load_cpus" "$load" --port "$1" --players $players --threads 4 --seconds "$seconds" "${@:2}"; }
-nginx_line=$(run "$nginx_port" --static)
+load_for() { taskset -c "$load_cpus" "$load" --port "$2" --players $players --threads 4 --seconds "$1" "${@:3}"; }
+run() { load_for "$seconds" "$@"; }
+# CPU time in clock ticks of the processes given and their threads.
+ticks() { for pid in "$@"; do awk '{ print $14 + $15 }' "/proc/$pid/stat"; done | awk '{ t += $1 } END { print t }'; }
+# Runs one load and appends the CPU the serving processes spent on each answer, in µs.
+measured() {
+  local serving=$1 before after line
+  shift
+  read -ra serving <<<"$serving"
+  before=$(ticks "${serving[@]}")
+  line=$(run "$@")
+  after=$(ticks "${serving[@]}")
+  awk -v line="$line" -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN {
+    match(line, /requests=[0-9]+/); n = substr(line, RSTART + 9, RLENGTH - 9)
+    printf "%s cpu_us=%.0f\n", line, (n > 0 ? t * 1e6 / hz / n : 0) }'
+}
+server_pid=${pids[0]}
+nginx_pids="${pids[1]} $(pgrep -P "${pids[1]}" | tr '\n' ' ')"
+nginx_line=$(measured "$nginx_pids" "$nginx_port" --static)
 # The same bodies to the game server on a path it does not serve: its HTTP layer alone.
-http_line=$(run "$port" --static --expect-status 404)
-save_line=$(run "$port" --config "$work/server.toml")
-paced_line=$(run "$port" --config "$work/server.toml" --rate 1000 --no-login)
+http_line=$(measured "$server_pid" "$port" --static --expect-status 404)
+# The bench accounts log in first, outside the measured run (a login hashes a password).
+load_for 1 "$port" --config "$work/server.toml" >/dev/null
+save_line=$(measured "$server_pid" "$port" --config "$work/server.toml" --no-login)
+paced_line=$(measured "$server_pid" "$port" --config "$work/server.toml" --rate 1000 --no-login)
 
 value() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" <<<"$2"; }
 nginx_rate=$(value per_second "$nginx_line")
 save_rate=$(value per_second "$save_line")
 echo "server and nginx on cpus $server_cpus, load generator on cpus $load_cpus, $players connections, ${seconds}s each"
-printf '%-34s %10s %9s %9s %7s\n' "run" "per second" "p50 ms" "p99 ms" "errors"
+printf '%-34s %10s %9s %9s %7s %12s\n' "run" "per second" "p50 ms" "p99 ms" "errors" "CPU µs/req"
 for row in "nginx static 200|$nginx_line" "dermaga-server HTTP only (404)|$http_line" \
   "SubmitSave 20 KB|$save_line" "SubmitSave 20 KB at 1,000/s|$paced_line"; do
   name=${row%%|*}
   line=${row#*|}
-  printf '%-34s %10s %9s %9s %7s\n' "$name" "$(value per_second "$line")" "$(value p50_ms "$line")" \
-    "$(value p99_ms "$line")" "$(value errors "$line")"
+  printf '%-34s %10s %9s %9s %7s %11s\n' "$name" "$(value per_second "$line")" "$(value p50_ms "$line")" \
+    "$(value p99_ms "$line")" "$(value errors "$line")" "$(value cpu_us "$line")"
 done
 awk -v s="$save_rate" -v n="$nginx_rate" 'BEGIN { printf "SubmitSave rate is %.1f%% of nginx static\n", 100 * s / n }'
