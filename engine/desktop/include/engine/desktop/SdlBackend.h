@@ -45,6 +45,10 @@ public:
 
     /// Handles one event as PollEvents does.
     void HandleEvent(World& world, const SDL_Event& event);
+    /// Saves the picture of the next frame presented to the PNG file `path`.
+    void RequestScreenshot(std::string path) { requestedScreenshot_ = std::move(path); }
+    /// A screenshot asked for with RequestScreenshot waits for its frame.
+    bool ScreenshotPending() const { return !requestedScreenshot_.empty(); }
     /// Ok once the screenshot asked for was saved (or when none was asked for); else why not.
     const Status& ScreenshotStatus() const { return screenshot_; }
     std::int64_t FramesPresented() const { return frames_; }
@@ -70,6 +74,7 @@ private:
     ui::DrawList drawList_;
     std::int64_t frames_ = 0;
     Status screenshot_;
+    std::string requestedScreenshot_;
     Image lastFrame_;
     bool keepFrames_ = false;
 };
