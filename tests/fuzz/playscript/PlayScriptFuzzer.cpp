@@ -17,9 +17,8 @@ void Check(bool ok) {
 }
 
 bool Same(const engine::PlayCommand& a, const engine::PlayCommand& b) {
-    return a.kind == b.kind && a.target == b.target && a.text == b.text &&
-           a.point.x == b.point.x && a.point.y == b.point.y && a.seconds == b.seconds &&
-           a.key == b.key;
+    return a.kind == b.kind && a.target == b.target && a.text == b.text && a.point.x == b.point.x &&
+           a.point.y == b.point.y && a.seconds == b.seconds && a.key == b.key;
 }
 
 }  // namespace
