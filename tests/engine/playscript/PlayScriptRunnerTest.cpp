@@ -264,6 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Failing{"tap Ghost", "a widget \"Ghost\"", "none of that path, name or text"},
         Failing{"tap Popup", "\"Canvas/Popup\" shown", "it is hidden"},
+        Failing{"type Send 1000001", "an input field \"Send\"",
+                "\"Canvas/Send\" is no input field"},
         Failing{"expect shown Muncul", "a widget \"Muncul\"", "none of that path, name or text"},
         Failing{"expect text Canvas/Nothing x", "a widget \"Canvas/Nothing\"",
                 "none of that path, name or text"},

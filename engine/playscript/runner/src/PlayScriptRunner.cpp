@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiQuery.h"
 
 namespace engine {
@@ -173,6 +174,11 @@ bool PlayScriptRunner::StartWidgetCommand(World& world, const PlayCommand& c) {
         return Tap(point);
     }
     if (c.kind == PlayCommandKind::Type) {
+        if (!widget->GetComponent<ui::InputField>()) {
+            Fail(world, "an input field " + QuotePlayArgument(c.target),
+                 path + " is no input field");
+            return false;
+        }
         // A player taps the field first; the text arrives once it has the focus.
         Tap(point);
         frames_.push_back([this, text = c.text] { input_.Type(text); });
