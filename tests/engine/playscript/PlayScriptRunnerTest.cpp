@@ -9,6 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -226,6 +227,26 @@ TEST_F(PlayScriptRunnerTest, ARunCutShortFailsAndSaysWhere) {
     EXPECT_EQ(exitCode, 1);
     EXPECT_TRUE(Has(out,
                     "play: the run stopped before the script ended (frame 10, 0.167 s, at "
+                    "line 1)\n"))
+        << out;
+}
+
+TEST_F(PlayScriptRunnerTest, AScriptWhoseLastTapQuitsTheGameRanToItsEnd) {
+    ui::Button& quit = MakeButton("Quit", {600, 0}, {200, 100}, clicks);
+    quit.onClick.AddListener([this] { world.Service<Platform>().RequestQuit(); });
+    std::string out = Play("tap Quit\n");
+    EXPECT_EQ(exitCode, 0) << out;
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Has(out, "play: the script ran to its end (1 command, frame 2, 0.033 s)\n")) << out;
+}
+
+TEST_F(PlayScriptRunnerTest, AGameThatQuitsBeforeTheScriptEndsFailsIt) {
+    ui::Button& quit = MakeButton("Quit", {600, 0}, {200, 100}, clicks);
+    quit.onClick.AddListener([this] { world.Service<Platform>().RequestQuit(); });
+    std::string out = Play("tap Quit\ntap Send\n");
+    EXPECT_EQ(exitCode, 1) << out;
+    EXPECT_TRUE(Has(out,
+                    "play: the run stopped before the script ended (frame 2, 0.033 s, at "
                     "line 1)\n"))
         << out;
 }

@@ -100,7 +100,6 @@ void PlayScriptRunner::BeforeFrame(World& world) {
             return;
         }
     }
-    out_ << "play: the script ran to its end (" << done_ << " commands, " << Where(world) << ")\n";
     Finish(world, State::Done);
 }
 
@@ -264,6 +263,10 @@ void PlayScriptRunner::Fail(World& world, const std::string& expected, const std
 }
 
 void PlayScriptRunner::Finish(World& world, State state) {
+    if (state == State::Done) {
+        out_ << "play: the script ran to its end (" << done_
+             << (done_ == 1 ? " command, " : " commands, ") << Where(world) << ")\n";
+    }
     state_ = state;
     frames_.clear();
     world.Service<Platform>().RequestQuit();
@@ -271,6 +274,11 @@ void PlayScriptRunner::Finish(World& world, State state) {
 
 void PlayScriptRunner::RunEnded(World& world) {
     if (state_ != State::Running) {
+        return;
+    }
+    // The last command's input was all fed and its frame ran (a tap that quits the game).
+    if (commands_.empty() && frames_.empty() && !waiting_ && !screenshotPending_) {
+        Finish(world, State::Done);
         return;
     }
     state_ = State::Failed;

@@ -38,7 +38,8 @@ public:
 
     void BeforeFrame(World& world) override;
     /// Tells the runner the main loop has stopped; a script cut short (a closed window, a
-    /// frame limit) counts as failed and says where it stopped.
+    /// frame limit) counts as failed and says where it stopped. A script whose last command
+    /// ended the game (a tap on a quit button) ran to its end.
     void RunEnded(World& world);
 
     /// Every command ran and none failed.
