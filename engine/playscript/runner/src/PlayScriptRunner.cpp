@@ -94,8 +94,10 @@ void PlayScriptRunner::BeforeFrame(World& world) {
         current_ = std::move(commands_.front());
         commands_.pop_front();
         ++done_;
+        // Flushed, so that the lines stay in order with the log's when both go to one file.
         out_ << "play: line " << current_.line << " (" << Where(world) << "): " << current_.source
-             << "\n";
+             << "\n"
+             << std::flush;
         if (!Start(world, current_)) {
             return;
         }
@@ -258,14 +260,15 @@ void PlayScriptRunner::Fail(World& world, const std::string& expected, const std
          << "): " << current_.source << "\n"
          << "  expected: " << expected << "\n"
          << "  found: " << found << "\n"
-         << playscript::DescribeScreen(world);
+         << playscript::DescribeScreen(world) << std::flush;
     Finish(world, State::Failed);
 }
 
 void PlayScriptRunner::Finish(World& world, State state) {
     if (state == State::Done) {
         out_ << "play: the script ran to its end (" << done_
-             << (done_ == 1 ? " command, " : " commands, ") << Where(world) << ")\n";
+             << (done_ == 1 ? " command, " : " commands, ") << Where(world) << ")\n"
+             << std::flush;
     }
     state_ = state;
     frames_.clear();
