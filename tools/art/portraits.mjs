@@ -1,8 +1,9 @@
 // Draws every portrait the dialogues and windows look up by name: the cast, the player's four
 // variants and the passers-by. Each look is fixed in looks.json, so a run redraws the same
-// pictures; the style is Open Peeps (CC0) through DiceBear, finished with our own docks gear.
+// pictures; the style is Open Peeps (CC0) through DiceBear, finished with our own gear (vest,
+// helmet, captain's cap). A look with expressions also gets <name>_happy, _worried and _angry.
 //
-//   node tools/art/portraits.mjs [--out content/sprites/portraits] [--size 512]
+//   node tools/art/portraits.mjs [--out content/sprites/portraits] [--size 512] [--cast content/cast]
 //
 // Writes SVG to a temporary folder and PNG (transparent background) with rsvg-convert, then
 // squeezes the PNG with pngquant when it is installed.
@@ -60,6 +61,20 @@ function addHelmet(svg, colour) {
     return svg.replace(/<\/svg>\s*$/, helmet + '</svg>');
 }
 
+// A ship's officer's peaked cap: white crown, dark band with a gold badge, black visor.
+function addCap(svg, colour) {
+    const cap =
+        `<g transform="rotate(6 400 200)" stroke="${OUTLINE}" stroke-width="12" ` +
+        `stroke-linejoin="round">` +
+        `<path fill="#${colour}" d="M190 172 C186 98 298 66 410 66 C540 66 622 100 616 168 ` +
+        `Q404 198 190 172 Z"/>` +
+        `<path fill="#1f3a5f" d="M222 168 Q404 192 590 166 L586 214 Q404 234 226 214 Z"/>` +
+        `<path fill="${OUTLINE}" d="M300 214 Q420 238 566 206 Q546 254 424 260 Q328 256 300 214 Z"/>` +
+        `<circle cx="404" cy="192" r="17" fill="#f5c518" stroke-width="6"/>` +
+        `</g>`;
+    return svg.replace(/<\/svg>\s*$/, cap + '</svg>');
+}
+
 // Shrinks the figure a little towards the bottom centre so a helmet's crown clears the top
 // edge; every portrait gets the same frame, so faces line up in the dialogue panel.
 function frame(svg) {
@@ -68,13 +83,12 @@ function frame(svg) {
 }
 
 function drawSvg(look, face) {
-    const docks = Boolean(look.helmet);
     const options = {
         seed: look.seed ?? 'dermaga',
         head: [look.head],
         face: [face],
         skinColor: [look.skin],
-        clothingColor: [docks ? VEST : look.clothing],
+        clothingColor: [look.vest ? VEST : look.clothing],
         headContrastColor: [look.accent ?? '2c1b18'],
         accessories: look.accessories ? [look.accessories] : [],
         accessoriesProbability: look.accessories ? 100 : 0,
@@ -83,8 +97,14 @@ function drawSvg(look, face) {
         maskProbability: 0,
     };
     let svg = createAvatar(openPeeps, options).toString();
-    if (docks) {
-        svg = addHelmet(addVest(svg), look.helmet);
+    if (look.vest) {
+        svg = addVest(svg);
+    }
+    if (look.helmet) {
+        svg = addHelmet(svg, look.helmet);
+    }
+    if (look.cap) {
+        svg = addCap(svg, look.cap);
     }
     return frame(svg);
 }
@@ -110,6 +130,29 @@ function pictures() {
     return list;
 }
 
+// Every portrait the cast files name must have a look, or the game would show an empty slot.
+function checkCast() {
+    const castDir = path.resolve(option('--cast', path.join(repo, 'content/cast')));
+    if (!fs.existsSync(castDir)) {
+        return;
+    }
+    const missing = [];
+    for (const file of fs.readdirSync(castDir).filter((f) => f.endsWith('.cast.json'))) {
+        const cast = JSON.parse(fs.readFileSync(path.join(castDir, file), 'utf8'));
+        for (const character of cast.Characters ?? []) {
+            const name = character.Data?.ImageName;
+            if (name && !(name in looks.portraits)) {
+                missing.push(`${file}: ${character.Data.ID} wants portrait ${name}`);
+            }
+        }
+    }
+    if (missing.length) {
+        console.error(`portraits: no look in looks.json for\n  ${missing.join('\n  ')}`);
+        process.exit(1);
+    }
+}
+
+checkCast();
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'portraits-'));
 const squeeze = has('pngquant');
 fs.mkdirSync(outDir, { recursive: true });
