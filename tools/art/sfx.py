@@ -70,6 +70,16 @@ EFFECTS = {
     "sfx_combo": ("seq", [note("square", p, 0.05, 0.001, 0.03, volume=0.35) for p in ("C6", "E6", "G6", "C7")],
                   [], -6),
     "sfx_place": ("seq", [note("sine", 140, 0.16, 0.001, 0.14, sweep_to=60)], ["overdrive", "5"], -4),
+    # One per minigame: a row cleared, a train's horn, the magnet, a difference found, a fall.
+    "sfx_line_clear": ("seq", [note("sawtooth", "C5", 0.25, 0.005, 0.12, volume=0.4, sweep_to="C7")],
+                       ["lowpass", "4000", "reverb", "25"], -6),
+    "sfx_train_horn": ("mix", [note("sawtooth", "A3", 0.6, 0.04, 0.2, volume=0.4),
+                               note("sawtooth", "C#4", 0.6, 0.04, 0.2, volume=0.4)],
+                       ["lowpass", "1200", "reverb", "30"], -6),
+    "sfx_magnet": ("seq", [note("sine", 220, 0.35, 0.03, 0.15, sweep_to=440)], ["tremolo", "18", "60"], -7),
+    "sfx_found": ("mix", [note("sine", "E6", 0.5, 0.002, 0.45), note("sine", "B6", 0.5, 0.002, 0.45, volume=0.5)],
+                  ["reverb", "30"], -5),
+    "sfx_stack_fall": ("seq", [note("brownnoise", None, 0.45, 0.005, 0.4)], ["lowpass", "500"], -5),
     "sfx_game_over": ("seq", [note("triangle", p, 0.22) for p in ("G4", "E4")] + [note("triangle", "C4", 0.6)],
                       ["reverb", "35"], -4),
 }
