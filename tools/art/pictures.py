@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the large pictures: the title screen's harbour at dawn and the area map of the trip
+"""Draws the large pictures: the title screen's harbour at dawn and the game's name
+(title_logo, set in Noto Sans when rendered), and the area map of the trip
 window, with a preview of each destination (preview_kantor, preview_docks) cut from the map.
 
     tools/art/pictures.py [--out content/sprites/title]
@@ -171,6 +172,24 @@ def title_svg():
 PREVIEWS = {"preview_kantor": (0, 0, 720, 405), "preview_docks": (300, 330, 800, 450)}
 
 
+def title_logo_svg():
+    """The game's name for the title screen: an anchor and DERMAGA in heavy outlined letters."""
+    anchor = (f'<g transform="translate(150 180)" fill="none" {stroke(0)}>'
+              f'<circle cx="0" cy="-110" r="26" stroke="{INK}" stroke-width="30"/>'
+              f'<circle cx="0" cy="-110" r="26" stroke="#ffd56b" stroke-width="14"/>'
+              + "".join(f'<path d="M0 -84 L0 120 M-70 -50 L70 -50 M-110 40 Q-100 120 0 124 Q100 120 110 40" '
+                        f'stroke="{c}" stroke-width="{w}" stroke-linecap="round"/>'
+                        for c, w in ((INK, 46), ("#ffd56b", 26)))
+              + f'<path d="M-130 60 L-110 30 L-86 62 M86 62 L110 30 L130 60" stroke="{INK}" '
+              f'stroke-width="14" stroke-linejoin="round" stroke-linecap="round"/></g>')
+    letters = ('<text x="330" y="250" font-family="Noto Sans" font-weight="bold" font-size="200" '
+               'textLength="1120" lengthAdjust="spacingAndGlyphs" '
+               'letter-spacing="8" fill="#ffffff" stroke="{ink}" stroke-width="{w}" '
+               'stroke-linejoin="round" paint-order="stroke">DERMAGA</text>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1500 360">'
+            f'{anchor}{letters.format(ink="#1f3a5f", w=36)}{letters.format(ink=INK, w=12)}</svg>')
+
+
 def area_map_svg(view=(0, 0, 1600, 900)):
     """The harbour from above: the office by the road, the container yard and the berth."""
     rng = random.Random(3)
@@ -220,6 +239,7 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     jobs = [("title_background", title_svg(), 1920, 1080, False),
+            ("title_logo", title_logo_svg(), 1500, 360, True),
             ("port_map", area_map_svg(), 1600, 900, True)]
     jobs += [(name, area_map_svg(view), 480, 270, True) for name, view in PREVIEWS.items()]
     for name, svg, w, h, quantise in jobs:
