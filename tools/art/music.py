@@ -67,7 +67,7 @@ PIECES = {
     "music_minigame": dict(
         bpm=150, key=60, seed=53,
         chords="1 6 4 5 | 1 6 4 5 | 6 4 1 5 | 6 4 5 5 | 1 6 4 5 | 1 6 4 5 | 4 5 3 6 | 4 5 1 1",
-        pad=89, arp=None, lead=80, bass=38, lead_octave=1,
+        pad=89, arp=7, lead=80, bass=38, lead_octave=1, bass_style="eighths",
         drums="minigame", arp_style="pulse", lead_density=0.7,
     ),
 }
@@ -197,7 +197,7 @@ def melody(piece, chords, rng):
     return notes
 
 
-def drum_pattern(style, bar, bars):
+def drum_pattern(style, bar):
     """Hits of one bar as (sixteenth, note, velocity); a fill closes every fourth bar."""
     hits = []
     fill = bar % 4 == 3
@@ -221,7 +221,7 @@ def drum_pattern(style, bar, bars):
         hits.append((14, OPEN_HAT, 70))
         if fill:
             hits += [(13, SNARE, 70), (14, SNARE, 80), (15, SNARE, 92)]
-    if bar % 8 == 0 and style:
+    if bar % 8 == 0:
         hits.append((0, CRASH, 84 if style != "office" else 60))
     return hits
 
@@ -246,7 +246,7 @@ def arrange(piece):
         tones = chord_tones(key, int(chord[0]), sevenths)
         root = tones[0] - 24 if tones[0] - 24 >= 36 else tones[0] - 12
         fifth = root + 7
-        if piece["drums"] == "minigame":
+        if piece.get("bass_style") == "eighths":
             for s in range(0, 16, 2):
                 bass.note(t0 + s * sixteenth, sixteenth * 2 - 30, root + (12 if s % 4 == 2 else 0), 92)
         else:
@@ -269,12 +269,13 @@ def arrange(piece):
                     for j, p in enumerate(notes):
                         arp.note(t0 + s * sixteenth + j * 12, 2 * sixteenth - 20, p, 84 if down else 66)
             elif style == "pulse":
-                for s in range(0, 16, 2):
+                # Chords on the off-beats, under the tune's register, to push the groove.
+                for s in range(2, 16, 4):
                     for p in tones:
-                        arp.note(t0 + s * sixteenth, sixteenth, p + 12, 60)
+                        arp.note(t0 + s * sixteenth, sixteenth, p, 62)
         if piece["drums"]:
             drums = tracks_drums(tracks)
-            for s, note, velocity in drum_pattern(piece["drums"], bar, len(chords)):
+            for s, note, velocity in drum_pattern(piece["drums"], bar):
                 drums.note(t0 + s * sixteenth, sixteenth, note, velocity)
 
     for start, length, pitch, velocity in melody(piece, chords, rng):
