@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "DesktopFixture.h"
+#include "engine/content/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlUiRenderer.h"
@@ -148,6 +150,44 @@ TEST_F(UiRendererTest, SpriteTexturesFollowTheirSprites) {
     p = ScreenPixel(image, 125, 125);
     EXPECT_EQ(p[0], 0);
     EXPECT_EQ(p[2], 255);
+}
+
+// The game's own portraits and logos over a dialogue panel: each figure shows, and the panel
+// shows through around it, so the palette files keep their transparency all the way to the
+// screen. The picture is saved to be looked at.
+TEST_F(UiRendererTest, TheContentPacksPortraitsAndLogosBlendOverAPanel) {
+    AssetDatabase assets(DERMAGA_CONTENT_DIR);
+    auto sprite = [&](const char* name) -> ui::SpritePtr {
+        auto found = assets.Get<SpriteImage>(name);
+        EXPECT_TRUE(found.Ok()) << found.Message();
+        return found.Ok() ? found.Value() : nullptr;
+    };
+    const Color panel{0.12f, 0.23f, 0.37f, 1};
+    ui::DrawList list;
+    AddQuad(list, {0, 0, kWidth, kHeight}, panel);
+    const char* portraits[] = {"avatar_female_dock", "portrait_hasan_worried", "portrait_sri"};
+    for (int i = 0; i < 3; ++i) {
+        AddQuad(list, {20.0f + 205 * i, 20, 190, 190}, Color::White(), sprite(portraits[i]));
+    }
+    const char* logos[] = {"K_logo", "L_logo", "M_logo", "P_logo", "R_logo"};
+    for (int i = 0; i < 5; ++i) {
+        AddQuad(list, {20.0f + 90 * i, 250, 80, 80}, Color::White(), sprite(logos[i]));
+    }
+    Image image = Draw(list);
+    EXPECT_TRUE(SavePng(image, ScreenshotPath()).Ok());
+
+    auto isPanel = [&](int x, int y) {
+        const std::uint8_t* p = ScreenPixel(image, x, y);
+        return std::abs(p[0] - 31) <= 2 && std::abs(p[1] - 59) <= 2 && std::abs(p[2] - 94) <= 2;
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(isPanel(24 + 205 * i, 205)) << portraits[i] << ": corner hides the panel";
+        EXPECT_FALSE(isPanel(125 + 205 * i, 115)) << portraits[i] << ": no face";
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(isPanel(22 + 90 * i, 252)) << logos[i] << ": corner hides the panel";
+        EXPECT_FALSE(isPanel(60 + 90 * i, 290)) << logos[i] << ": no badge";
+    }
 }
 
 TEST_F(UiRendererTest, ClipsCutQuadsAndTexts) {
