@@ -1,0 +1,172 @@
+'use strict';
+// Checks one dialogue script: it compiles without warnings, its compiled JSON is up to date,
+// it declares the variables the runner binds, and every line it can reach carries tags the
+// runner understands (played through every choice with the inkjs runtime).
+const fs = require('fs');
+const path = require('path');
+const { Compiler, CompilerOptions } = require('inkjs/compiler/Compiler');
+const { PosixFileHandler } = require('inkjs/compiler/FileHandler/PosixFileHandler');
+const { checkTags } = require('./tags');
+
+/// The story variables the runner sets when a conversation starts.
+const BOUND_VARIABLES = ['player_name', 'p_pronoun', 'p_pronoun_mid', 'time', 'pronoun', 'pronoun_mid', 'intimacy', 'npc_name'];
+/// Those a passer-by's conversation leaves at their declared values.
+const CHARACTER_VARIABLES = ['pronoun', 'pronoun_mid', 'intimacy', 'npc_name'];
+const MAX_CHOICES = 5;
+// A script is a short conversation; far more states than this means a loop worth a look.
+const MAX_STATES = 4000;
+
+function compile(file, report) {
+  const options = new CompilerOptions(file, [], false, (message) => {
+    const line = /line (\d+)/.exec(message);
+    report(line ? Number(line[1]) : 0, `compiler: ${message}`);
+  }, new PosixFileHandler(path.dirname(path.resolve(file)) + '/'));
+  const compiler = new Compiler(fs.readFileSync(file, 'utf8'), options);
+  try {
+    const story = compiler.Compile();
+    return compiler.errors.length ? null : story;
+  } catch (e) {
+    report(0, `compiler: ${e.message || e}`);
+    return null;
+  }
+}
+
+/// Whole numbers written with a fraction of zeros (2.0) in code: the compiler stores them as
+/// integers, so 5 / 2.0 divides as integers.
+function checkSource(file, context, report) {
+  const lines = fs.readFileSync(file, 'utf8').split('\n');
+  let inComment = false;
+  lines.forEach((raw, i) => {
+    let text = raw;
+    if (inComment) {
+      const end = text.indexOf('*/');
+      if (end < 0) return;
+      text = text.slice(end + 2);
+      inComment = false;
+    }
+    text = text.replace(/\/\*.*?\*\//g, '');
+    const open = text.indexOf('/*');
+    if (open >= 0) {
+      text = text.slice(0, open);
+      inComment = true;
+    }
+    text = text.replace(/\/\/.*$/, '');
+    const trimmed = text.trim();
+    const code = /^(VAR|CONST|~)/.test(trimmed) ? trimmed : (text.match(/\{[^}]*\}/g) || []).join(' ');
+    for (const m of code.matchAll(/(?<![\w.])(\d+)\.0+(?![\w.])/g)) {
+      report(i + 1, `${m[0]} is stored as the integer ${m[1]}: write ${m[1]} for a whole number, or a fraction such as ${m[1]}.5`);
+    }
+    if (context.passerby) {
+      for (const m of text.matchAll(/\{\s*(npc_name|pronoun|pronoun_mid|intimacy)\s*\}/g)) {
+        report(i + 1, `{${m[1]}} in a passer-by script always shows its declared value: passers-by have no record id`);
+      }
+    }
+  });
+}
+
+/// The source line of the text just continued: where its content came from, else (at the end of
+/// the flow, where the runtime keeps no pointer) the line that holds its first words, else the
+/// line the runtime stood on before continuing.
+function lineOfOutput(story, before, text, source) {
+  const pointer = story.state.previousPointer;
+  const object = pointer && !pointer.isNull ? pointer.Resolve() : null;
+  if (object && object.debugMetadata) return object.debugMetadata.startLineNumber;
+  const words = text.trim().slice(0, 24);
+  const at = words ? source.findIndex((l) => l.includes(words)) : -1;
+  if (at >= 0) return at + 1;
+  return before ? before.startLineNumber : 0;
+}
+
+function hasKnot(story, name) {
+  return story.mainContentContainer.namedContent.has(name);
+}
+
+/// Plays the story from `start` (a path, or null for the beginning) through every choice.
+function explore(story, start, context, report, found) {
+  story.ResetState();
+  if (start) story.ChoosePathString(start);
+  const pending = [story.state.ToJson()];
+  const seen = new Set();
+  while (pending.length && seen.size < MAX_STATES) {
+    const state = pending.pop();
+    if (seen.has(state)) continue;
+    seen.add(state);
+    story.state.LoadJson(state);
+    let last = null;
+    try {
+      while (story.canContinue) {
+        const before = story.currentDebugMetadata;
+        const text = story.Continue();
+        const line = lineOfOutput(story, before, text, context.source);
+        const tags = story.currentTags || [];
+        const needs = checkTags(tags, context, (message) => report(line, message));
+        found.paths.push(...needs.paths.map((p) => ({ path: p, line })));
+        found.hasScore = found.hasScore || needs.hasScore;
+        last = { line, correct: needs.correct };
+        for (const message of [...(story.currentErrors || []), ...(story.currentWarnings || [])]) {
+          report(line, `runtime: ${message}`);
+        }
+        story.ResetErrors();
+      }
+    } catch (e) {
+      report(last ? last.line : 0, `runtime: ${e.message || e}`);
+      continue;
+    }
+    const choices = story.currentChoices;
+    if (!choices.length) continue;
+    found.questions += 1;
+    const line = last ? last.line : 0;
+    if (choices.length > MAX_CHOICES) {
+      report(line, `${choices.length} choices: only the first ${MAX_CHOICES} are shown`);
+    }
+    if (!last || last.correct === null) {
+      report(line, 'the question line before these choices has no "correct" tag');
+    } else if (!(last.correct >= 1 && last.correct <= choices.length)) {
+      report(line, `"correct" ${last.correct} is out of range: the question has ${choices.length} choices`);
+    }
+    const asked = story.state.ToJson();
+    for (let i = 0; i < choices.length; ++i) {
+      story.state.LoadJson(asked);
+      story.ChooseChoiceIndex(i);
+      pending.push(story.state.ToJson());
+    }
+  }
+  if (pending.length) report(0, `more than ${MAX_STATES} states: the script may loop without end`);
+}
+
+/// context: { categories, passerby, sprites (a set the script adds portrait names to) };
+/// compiledFile: the committed JSON that must equal a fresh compile.
+function checkScript(file, compiledFile, context, problems) {
+  const report = (line, message) => problems.add(file, line, message);
+  context = { ...context, source: fs.readFileSync(file, 'utf8').split('\n') };
+  checkSource(file, context, report);
+  const story = compile(file, report);
+  if (!story) return;
+  const json = story.ToJson();
+  if (compiledFile) {
+    const committed = fs.existsSync(compiledFile) ? fs.readFileSync(compiledFile, 'utf8').replace(/^\uFEFF/, '') : null;
+    if (committed === null) report(0, `not compiled: ${path.relative(process.cwd(), compiledFile)} is missing (run tools/compile-dialogue)`);
+    else if (committed !== json) report(0, `${path.relative(process.cwd(), compiledFile)} is stale (run tools/compile-dialogue)`);
+  }
+  for (const name of BOUND_VARIABLES) {
+    if (!story.variablesState.GlobalVariableExistsWithName(name)) {
+      report(1, `declares no VAR ${name}: the runner binds it when a conversation starts`);
+    }
+  }
+  const found = { paths: [], hasScore: false, questions: 0 };
+  explore(story, null, context, report, found);
+  for (const knot of ['rescue', ...new Set(found.paths.map((p) => p.path))]) {
+    if (hasKnot(story, knot)) explore(story, knot, context, report, found);
+  }
+  if (found.questions > 0 && !hasKnot(story, 'rescue')) {
+    report(0, 'has questions but no "rescue" knot: the retry assist jumps there after a wrong answer');
+  }
+  for (const { path: knot, line } of found.paths) {
+    if (!hasKnot(story, knot)) report(line, `special option path "${knot}" does not exist`);
+  }
+  if (found.questions > 0 && !found.hasScore) {
+    report(0, 'has questions but no "score" tag: its answers score no value category');
+  }
+}
+
+module.exports = { checkScript, BOUND_VARIABLES, CHARACTER_VARIABLES };
