@@ -12,7 +12,7 @@ Pengirimnya minta berkasnya diproses dulu. Sertifikatnya dijanjikan menyusul bes
 Kapalnya berangkat lusa. Apa yang kita lakukan? #correct #1
 * [Berkas kita tahan, pengirim kita kabari hari ini dokumen apa yang kurang dan batas waktunya.] -> hold
 * [Proses saja dulu, toh sertifikatnya menyusul.] -> process
-* [Kembalikan seluruh berkasnya tanpa penjelasan.] -> return
+* [Kembalikan seluruh berkasnya tanpa penjelasan.] -> send_back
 
 === hold ===
 #setname #player_name #setchar #player #left #score #P #10 #addscore #L #3
@@ -28,7 +28,7 @@ Proses saja dulu, toh sertifikatnya menyusul.
 Kalau besok sertifikatnya tidak datang, kontainernya sudah terlanjur di atas kapal tanpa dokumen lengkap.
 -> closing
 
-=== return ===
+=== send_back ===
 #setname #player_name #setchar #player #left #score #P #4
 Kembalikan seluruh berkasnya tanpa penjelasan.
 #setname #npc_name #setchar #npc #right
