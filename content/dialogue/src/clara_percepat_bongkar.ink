@@ -10,7 +10,8 @@ Apakah ada cara untuk mempercepat?
 Ada beberapa layanan tambahan yang bisa saya ajukan, Bu. #option0 #Tambah satu regu lembur #200 koin
 Satu lagi, kalau crane cadangan sedang kosong. #option1 #Pakai crane cadangan #100 koin
 Layanan ketiga tidak memakai biaya, hanya mengatur ulang urutan bongkar. #option2 #Atur ulang urutan bongkar #0 koin
-Silakan pilih di layar, atau kita bahas dulu kemungkinannya. #special_option #3
+Kalau truk penjemputnya menumpuk, gerbang kedua bisa dibuka. #option3 #Buka gerbang truk kedua #50 koin
+Silakan pilih di layar, atau kita bahas dulu kemungkinannya. #special_option #4
 -> question
 
 === question ===
@@ -60,6 +61,13 @@ Bagus sekali. Dua crane, dua palka sekaligus.
 Kita atur ulang urutan bongkarnya: kontainer yang paling dekat dengan gerbang lebih dulu, supaya truk tidak saling menunggu.
 #setname #npc_name #setchar #npc #right #intimacy #2 #addcoins #40
 Tanpa biaya dan lebih cepat. Ide yang cerdas, {p_pronoun_mid}.
+-> closing
+
+=== node_option_3 ===
+#setname #player_name #setchar #player #left #addcoins #-50 #score #P #4
+Saya ajukan pembukaan gerbang truk kedua ke petugas gerbang, lengkap dengan petugas pemeriksanya.
+#setname #npc_name #setchar #npc #right #intimacy #1
+Truk tidak lagi antre sampai ke jalan raya. Terima kasih.
 -> closing
 
 === closing ===
