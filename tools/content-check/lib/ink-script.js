@@ -64,16 +64,29 @@ function checkSource(file, context, report) {
   });
 }
 
-/// The source line of the text just continued: where its content came from, else (at the end of
-/// the flow, where the runtime keeps no pointer) the line that holds its first words, else the
-/// line the runtime stood on before continuing.
+/// The one source line that holds three (or two, or one) consecutive words of the text, or -1. Words
+/// that a variable printed are not in the source, so every run of words is tried.
+function lineWithWords(text, source) {
+  const words = text.trim().split(/\s+/).filter(Boolean);
+  for (const size of [3, 2, 1]) {
+    for (let i = 0; i + size <= words.length; ++i) {
+      const run = words.slice(i, i + size).join(' ');
+      const lines = source.flatMap((l, n) => (l.includes(run) ? [n] : []));
+      if (lines.length === 1) return lines[0] + 1;
+    }
+  }
+  return -1;
+}
+
+/// The source line of the text just continued: the line that holds its words, else where the
+/// runtime took its content from, else the line it stood on before continuing. A line that offers
+/// choices leaves the runtime pointing at its last choice, so the words come first.
 function lineOfOutput(story, before, text, source) {
+  const byWords = lineWithWords(text, source);
+  if (byWords > 0) return byWords;
   const pointer = story.state.previousPointer;
-  const object = pointer && !pointer.isNull ? pointer.Resolve() : null;
+  const object = pointer && !pointer.isNull && !story.currentChoices.length ? pointer.Resolve() : null;
   if (object && object.debugMetadata) return object.debugMetadata.startLineNumber;
-  const words = text.trim().slice(0, 24);
-  const at = words ? source.findIndex((l) => l.includes(words)) : -1;
-  if (at >= 0) return at + 1;
   return before ? before.startLineNumber : 0;
 }
 
@@ -83,6 +96,15 @@ function hasKnot(story, name) {
 
 /// Plays the story from `start` (a path, or null for the beginning) through every choice.
 function explore(story, start, context, report, found) {
+  const runtimeIssues = [];
+  story.onError = (message) => runtimeIssues.push(message);
+  // The runtime names the source line in its messages; the line continued is the fallback.
+  const flush = (line) => {
+    for (const message of runtimeIssues.splice(0)) {
+      const at = /line (\d+): (.*)$/s.exec(message);
+      report(at ? Number(at[1]) : line, `runtime: ${at ? at[2] : message}`);
+    }
+  };
   story.ResetState();
   if (start) story.ChoosePathString(start);
   const pending = [story.state.ToJson()];
@@ -103,13 +125,11 @@ function explore(story, start, context, report, found) {
         found.paths.push(...needs.paths.map((p) => ({ path: p, line })));
         found.hasScore = found.hasScore || needs.hasScore;
         last = { line, correct: needs.correct };
-        for (const message of [...(story.currentErrors || []), ...(story.currentWarnings || [])]) {
-          report(line, `runtime: ${message}`);
-        }
-        story.ResetErrors();
+        flush(line);
       }
     } catch (e) {
-      report(last ? last.line : 0, `runtime: ${e.message || e}`);
+      runtimeIssues.push(String(e.message || e));
+      flush(last ? last.line : 0);
       continue;
     }
     const choices = story.currentChoices;
