@@ -33,7 +33,7 @@ Oli di dekat tepi dermaga? Itu bisa membuat orang tergelincir ke laut, dan mence
 #setname #player_name #setchar #player #left #score #R #0
 Saya kurang tahu, Pak. Sepertinya ada tumpahan oli dari truk lain.
 #setname #npc_name #setchar #npc #right
-Hmm. Jejaknya mengarah ke forklift {p_pronoun_mid}. Lebih baik jujur, supaya bocornya cepat diperbaiki.
+Hmm. Jejaknya mengarah ke forklift {p_pronoun}. Lebih baik jujur, supaya bocornya cepat diperbaiki.
 -> closing
 
 === closing ===

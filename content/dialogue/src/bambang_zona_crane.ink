@@ -6,11 +6,11 @@ INCLUDE include/bound.ink
 #hidename #hidechar
 Sebuah crane sedang mengangkat kontainer. Seorang rekan berjalan memotong di bawah muatan yang tergantung, supaya tidak perlu memutar.
 #setname #npc_name #setchar #npc #right
-{p_pronoun_mid} {player_name}, {p_pronoun_mid} lihat itu? Itu Gilang dari bagian tally. Dia sering begitu kalau terburu-buru.
+{p_pronoun_mid} {player_name}, {p_pronoun} lihat itu? Itu Gilang dari bagian tally. Dia sering begitu kalau terburu-buru.
 -> question
 
 === question ===
-Apa yang {p_pronoun_mid} lakukan sekarang? #correct #2
+Apa yang {p_pronoun} lakukan sekarang? #correct #2
 * [Biarkan saja, Pak. Toh dia sudah sampai di seberang.] -> ignore
 * [Saya beri isyarat operator untuk berhenti, lalu saya bicara baik-baik dengan Gilang soal jalur pejalan kaki.] -> stop
 * [Saya foto dia dan kirim ke grup kantor supaya kapok.] -> shame

@@ -16,7 +16,7 @@ Silakan pilih di layar, atau kita bahas dulu kemungkinannya. #special_option #4
 
 === question ===
 #setname #npc_name #setchar #npc #right
-Kalau tanpa layanan tambahan, apa yang bisa {p_pronoun_mid} janjikan? #correct #2
+Kalau tanpa layanan tambahan, apa yang bisa {p_pronoun} janjikan? #correct #2
 * [Pasti selesai tengah malam, Bu. Saya suruh regu bekerja lebih cepat.] -> rush
 * [Saya belum bisa menjanjikan tengah malam, Bu. Saya kirim perkiraan jam selesai setiap jam, dan kabari segera kalau ada peluang lebih cepat.] -> honest
 * [Itu urusan regu bongkar, Bu, bukan saya.] -> pass
@@ -39,7 +39,7 @@ Perkiraan yang jujur membantu saya mengatur nakhoda dan pandu. Terima kasih.
 #setname #player_name #setchar #player #left #score #L #0
 Itu urusan regu bongkar, Bu, bukan saya.
 #setname #npc_name #setchar #npc #right
-Saya kira {p_pronoun_mid} koordinatornya. Kalau begitu, dengan siapa saya bicara?
+Saya kira {p_pronoun} koordinatornya. Kalau begitu, dengan siapa saya bicara?
 -> closing
 
 === node_option_0 ===

@@ -9,7 +9,7 @@ Regu sebelah sedang menunggu kapal yang baru datang malam nanti. Tapi mandornya 
 -> question
 
 === question ===
-Apa usul {p_pronoun_mid}? #correct #1
+Apa usul {p_pronoun}? #correct #1
 * [Saya bicarakan dengan mandor regu sebelah dan pengawas shift, supaya dua orangnya membantu sampai kapal mereka datang.] -> ask
 * [Regu Bapak bekerja lebih keras saja, tanpa istirahat.] -> push
 * [Panggil saja dua orang dari regu sebelah langsung, tidak usah bilang mandornya.] -> poach

@@ -4,7 +4,7 @@ INCLUDE include/bound.ink
 
 === start ===
 #setname #npc_name #setchar #npc #right
-{p_pronoun_mid} {player_name}, hitungan tally {p_pronoun_mid} tadi seratus delapan boks. Di manifes tertulis seratus sepuluh.
+{p_pronoun_mid} {player_name}, hitungan tally {p_pronoun} tadi seratus delapan boks. Di manifes tertulis seratus sepuluh.
 Pak Hendra minta laporannya dalam sepuluh menit.
 #hidename #hidechar
 Anda ingat sempat meninggalkan pos hitung beberapa menit untuk menerima telepon.
@@ -35,7 +35,7 @@ Data crane mencatat seratus sepuluh angkatan. Jadi memang terlewat. Terima kasih
 #setname #player_name #setchar #player #left #score #R #2
 Hitungan saya pasti benar, Pak. Manifesnya yang salah.
 #setname #npc_name #setchar #npc #right
-Bisa jadi. Tapi {p_pronoun_mid} tadi sempat meninggalkan pos, kan? Kita cocokkan dulu sebelum menyalahkan.
+Bisa jadi. Tapi {p_pronoun} tadi sempat meninggalkan pos, kan? Kita cocokkan dulu sebelum menyalahkan.
 -> closing
 
 === closing ===

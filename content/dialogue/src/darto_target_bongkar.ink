@@ -12,7 +12,7 @@ Kalau berhenti sekarang, target kita pasti lewat.
 -> question
 
 === question ===
-Bagaimana menurut {p_pronoun_mid}? #correct #3
+Bagaimana menurut {p_pronoun}? #correct #3
 * [Lanjut saja, Pak, petirnya masih jauh.] -> go_on
 * [Kita kejar target, tapi suruh regu bekerja lebih cepat.] -> faster
 * [Kita hentikan kerja di area terbuka dan crane sesuai prosedur cuaca, regu berlindung, lalu saya laporkan keterlambatan target ke manajer.] -> shelter

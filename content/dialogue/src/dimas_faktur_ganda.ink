@@ -9,7 +9,7 @@ Nilainya lumayan besar. Mereka sepertinya belum sadar, dan laporan penerimaan ki
 -> question
 
 === question ===
-Menurut {p_pronoun_mid}, apa yang kita lakukan dengan kelebihan bayar ini? #correct #2
+Menurut {p_pronoun}, apa yang kita lakukan dengan kelebihan bayar ini? #correct #2
 * [Biarkan saja dulu. Kalau mereka tidak menanyakan, anggap saja rezeki.] -> keep
 * [Kita catat sebagai kelebihan bayar dan kabari mereka hari ini, lalu tawarkan pengembalian atau dipotong ke tagihan berikutnya.] -> report
 * [Kita tunggu akhir tahun saja, supaya laporan bulan ini tetap bagus.] -> delay
@@ -25,7 +25,7 @@ Itu uang pelanggan, {p_pronoun_mid}, bukan rezeki kita. Kalau ketahuan saat audi
 #setname #player_name #setchar #player #left #score #R #10 #addscore #L #3
 Kita catat sebagai kelebihan bayar dan kabari mereka hari ini. Kita tawarkan pengembalian atau dipotong ke tagihan berikutnya, sesuai pilihan mereka.
 #setname #npc_name #setchar #npc #right #intimacy #1 #addcoins #50
-Setuju. Saya siapkan suratnya, {p_pronoun_mid} yang menelepon bagian keuangan mereka, ya.
+Setuju. Saya siapkan suratnya, {p_pronoun} yang menelepon bagian keuangan mereka, ya.
 -> closing
 
 === delay ===

@@ -43,5 +43,5 @@ Urusan hari ini tercatat dengan rapi. #ending
 
 === rescue ===
 #setname #npc_name #setchar #npc #right
-Saya tunggu, {p_pronoun_mid}. Apa yang akan {p_pronoun_mid} lakukan untuk saya? #rescue
+Saya tunggu, {p_pronoun_mid}. Apa yang akan {p_pronoun} lakukan untuk saya? #rescue
 -> question

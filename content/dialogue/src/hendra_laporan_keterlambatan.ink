@@ -23,7 +23,7 @@ Jadi, apa yang terjadi dengan laporannya? #correct #2
 #setname #player_name #setchar #player #left #score #R #0 #addscore #M #-2
 Operator crane terlambat menyerahkan data, Pak. Saya jadi menunggu.
 #setname #npc_name #setchar #npc #right
-Hmm. Nanti saya tanyakan langsung ke operatornya. Semoga datanya cocok dengan cerita {p_pronoun_mid}.
+Hmm. Nanti saya tanyakan langsung ke operatornya. Semoga datanya cocok dengan cerita {p_pronoun}.
 -> closing
 
 === honest ===
@@ -45,5 +45,5 @@ Kirim laporannya sebelum pukul sembilan. Terima kasih, {p_pronoun_mid} {player_n
 -> END
 
 === rescue ===
-Tunggu, {p_pronoun_mid}. Coba pikirkan lagi jawaban {p_pronoun_mid} baik-baik. #rescue
+Tunggu, {p_pronoun_mid}. Coba pikirkan lagi jawaban {p_pronoun} baik-baik. #rescue
 -> question

@@ -9,11 +9,11 @@ Bongkarnya harus selesai malam ini supaya dermaga bisa dipakai kapal berikutnya 
 #setname #Putri #setchar #portrait_putri #center
 Maaf, Pak. Saya sedang kurang sehat, tapi kalau harus lembur, saya usahakan.
 #setname #npc_name #setchar #npc #right
-Tim {p_pronoun_mid} yang mengatur jadwal malam ini.
+Tim {p_pronoun} yang mengatur jadwal malam ini.
 -> question
 
 === question ===
-Bagaimana {p_pronoun_mid} membagi tugasnya? #correct #1
+Bagaimana {p_pronoun} membagi tugasnya? #correct #1
 * [Putri pulang dan istirahat; saya ambil bagiannya dan minta satu orang dari regu pagi.] -> share
 * [Semua tetap lembur, termasuk Putri. Kapal ini prioritas.] -> push
 * [Saya serahkan ke masing-masing saja, siapa yang mau lembur silakan.] -> loose

@@ -14,7 +14,7 @@ Silakan pilih salah satu di layar, atau kita lanjutkan sesuai antrean biasa. #sp
 
 === question ===
 #setname #npc_name #setchar #npc #right
-Kalau antrean biasa, apa yang bisa {p_pronoun_mid} janjikan ke saya? #correct #1
+Kalau antrean biasa, apa yang bisa {p_pronoun} janjikan ke saya? #correct #1
 * [Saya tidak bisa menjanjikan jam pastinya, Pak, tapi saya pantau dan kabari Bapak setiap dua jam.] -> honest
 * [Tenang, Pak, pasti masuk. Saya jamin.] -> promise
 * [Coba Bapak bicara langsung dengan mandor di dermaga.] -> pass
@@ -30,14 +30,14 @@ Baik. Saya lebih suka kabar yang jujur daripada janji kosong.
 #setname #player_name #setchar #player #left #score #L #2
 Tenang, Pak, pasti masuk. Saya jamin.
 #setname #npc_name #setchar #npc #right
-Saya pegang janji {p_pronoun_mid}, ya. Kalau besok barang saya tertinggal, saya tidak mau tahu.
+Saya pegang janji {p_pronoun}, ya. Kalau besok barang saya tertinggal, saya tidak mau tahu.
 -> closing
 
 === pass ===
 #setname #player_name #setchar #player #left #score #L #1
 Coba Bapak bicara langsung dengan mandor di dermaga.
 #setname #npc_name #setchar #npc #right
-Jadi saya harus ke sana sendiri? Saya kira {p_pronoun_mid} bisa membantu.
+Jadi saya harus ke sana sendiri? Saya kira {p_pronoun} bisa membantu.
 -> closing
 
 === node_option_0 ===

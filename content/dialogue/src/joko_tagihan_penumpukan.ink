@@ -23,7 +23,7 @@ Jadi bagaimana, {p_pronoun_mid}? Bisa dibantu? #correct #2
 #setname #player_name #setchar #player #left #score #L #3
 Bisa, Pak. Untuk pelanggan lama saya keluarkan dulu.
 #setname #npc_name #setchar #npc #right
-Terima kasih banyak! ...Tapi apa {p_pronoun_mid} tidak akan kena masalah nanti?
+Terima kasih banyak! ...Tapi apa {p_pronoun} tidak akan kena masalah nanti?
 -> closing
 
 === guarantee ===

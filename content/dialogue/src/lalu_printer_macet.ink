@@ -8,7 +8,7 @@ Aduh, printernya macet lagi. Saya harus mencetak surat jalan sekarang.
 -> question
 
 === question ===
-{p_pronoun_mid} tahu caranya? #correct #2
+{p_pronoun} tahu caranya? #correct #2
 * [Pukul saja sampingnya, biasanya jalan.] -> first
 * [Jangan dibongkar sendiri. Saya laporkan ke TI, dan sementara kita pakai printer di ruang sebelah.] -> second
 

@@ -9,7 +9,7 @@ Pemeriksaan silang berat biasanya butuh empat puluh menit. Kalau dilewati, kita 
 -> question
 
 === question ===
-Menurut {p_pronoun_mid}, bagaimana? #correct #3
+Menurut {p_pronoun}, bagaimana? #correct #3
 * [Lewati saja, Bu. Datanya dari agen pasti sudah benar.] -> skip
 * [Kirim rencananya tanpa data berat dulu.] -> partial
 * [Kita bagi dua pemeriksaannya, saya ambil separuh kontainer, supaya selesai dua puluh menit dan tetap diperiksa.] -> split

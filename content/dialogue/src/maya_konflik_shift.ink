@@ -11,7 +11,7 @@ Eko merasa sudah dua kali piket Minggu. Wulan bilang dia sudah minta tukar jauh-
 -> question
 
 === question ===
-{p_pronoun} paling dekat dengan mereka berdua. Apa yang {p_pronoun_mid} lakukan? #correct #3
+{p_pronoun} paling dekat dengan mereka berdua. Apa yang {p_pronoun} lakukan? #correct #3
 * [Saya diam saja, Bu. Bukan urusan saya.] -> ignore
 * [Saya bilang ke Eko bahwa Wulan yang benar.] -> side
 * [Saya ajak mereka duduk bertiga, lihat jadwal dua bulan terakhir bersama, lalu usulkan giliran yang adil ke Ibu.] -> mediate
@@ -34,7 +34,7 @@ Sekarang Eko merasa dikeroyok. Memihak sebelum melihat datanya jarang meredakan 
 #setname #player_name #setchar #player #left #score #M #10 #addscore #R #2
 Saya ajak mereka duduk bertiga dan melihat jadwal dua bulan terakhir bersama. Setelah jelas, saya usulkan giliran yang adil ke Ibu.
 #setname #npc_name #setchar #npc #right #intimacy #2 #addcoins #60
-Data jadwal tidak bisa dibantah, dan keduanya merasa didengar. Usulan {p_pronoun_mid} akan saya pakai.
+Data jadwal tidak bisa dibantah, dan keduanya merasa didengar. Usulan {p_pronoun} akan saya pakai.
 -> closing
 
 === closing ===

@@ -5,11 +5,11 @@ INCLUDE include/bound.ink
 === start ===
 #setname #npc_name #setchar #npc #right
 {p_pronoun_mid} {player_name}, Putri baru dua minggu bergabung. Saya lihat dia sering bingung mengisi formulir izin masuk dermaga.
-Hari ini pekerjaan {p_pronoun_mid} sendiri juga sedang banyak, saya tahu.
+Hari ini pekerjaan {p_pronoun} sendiri juga sedang banyak, saya tahu.
 -> question
 
 === question ===
-Apa yang bisa {p_pronoun_mid} lakukan untuk Putri? #correct #2
+Apa yang bisa {p_pronoun} lakukan untuk Putri? #correct #2
 * [Biar dia belajar sendiri, Bu. Dulu saya juga begitu.] -> alone
 * [Saya luangkan lima belas menit untuk menunjukkan caranya, lalu saya beri contoh formulir yang sudah benar.] -> mentor
 * [Formulirnya saya kerjakan saja semua, supaya cepat.] -> takeover

@@ -12,7 +12,7 @@ Dokumennya ditunggu sepuluh menit lagi. Saya langsung jalan saja, ya?
 -> question
 
 === question ===
-Apa yang {p_pronoun_mid} katakan kepada Putri? #correct #3
+Apa yang {p_pronoun} katakan kepada Putri? #correct #3
 * [Silakan, cepat saja, jangan sampai terlambat.] -> hurry
 * [Nanti saja, biar saya yang antar dokumennya.] -> takeover
 * [Tunggu, pakai dulu helm, rompi, dan sepatu keselamatan dari lemari APD. Saya temani lewat jalur pejalan kaki.] -> gear

@@ -9,7 +9,7 @@ Truknya sempat mengangkut kontainer yang salah, tapi sudah dikembalikan sendiri 
 -> question
 
 === question ===
-Bagaimana tanggapan {p_pronoun_mid}? #correct #2
+Bagaimana tanggapan {p_pronoun}? #correct #2
 * [Tenang, rahasiamu aman. Yang penting sudah kembali.] -> hide
 * [Kita laporkan bersama ke Bu Ratna. Saya temani, dan kita usulkan pengecekan ulang nomor sebelum disimpan.] -> report
 * [Kamu harus lapor sendiri. Itu kesalahanmu.] -> blame
@@ -40,5 +40,5 @@ Lain kali saya baca ulang nomornya dua kali sebelum menekan simpan. #ending
 -> END
 
 === rescue ===
-Hmm, {p_pronoun_mid}, menurut {p_pronoun_mid} apa yang sebaiknya saya lakukan? #rescue
+Hmm, {p_pronoun_mid}, menurut {p_pronoun} apa yang sebaiknya saya lakukan? #rescue
 -> question

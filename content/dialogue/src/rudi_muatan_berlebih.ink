@@ -40,5 +40,5 @@ Muatan pas, jalan aman. Mari, {p_pronoun_mid}. #ending
 -> END
 
 === rescue ===
-Saya tunggu keputusan {p_pronoun_mid}. Coba dipikirkan lagi. #rescue
+Saya tunggu keputusan {p_pronoun}. Coba dipikirkan lagi. #rescue
 -> question

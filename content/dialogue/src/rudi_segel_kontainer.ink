@@ -25,7 +25,7 @@ Siap. Kalau ada barang yang hilang, setidaknya jelas bukan hilang di tangan saya
 #setname #player_name #setchar #player #left #score #L #2
 Angkut saja, Pak, nanti kita catat belakangan.
 #setname #npc_name #setchar #npc #right
-Kalau sampai gudang isinya kurang, saya dan {p_pronoun_mid} yang dicurigai. Tidak ada bukti kondisi awalnya.
+Kalau sampai gudang isinya kurang, saya dan {p_pronoun} yang dicurigai. Tidak ada bukti kondisi awalnya.
 -> closing
 
 === replace ===

@@ -32,7 +32,7 @@ Oh, ada jalur cepatnya? Maaf, {p_pronoun_mid}, saya kira harus begitu caranya.
 #setname #player_name #setchar #player #left #score #R #2
 Simpan uangnya, Pak, lolos saja tanpa diperiksa.
 #setname #npc_name #setchar #npc #right
-Terima kasih... Tapi kalau ada apa-apa dengan muatan saya, {p_pronoun_mid} yang ditanya nanti.
+Terima kasih... Tapi kalau ada apa-apa dengan muatan saya, {p_pronoun} yang ditanya nanti.
 -> closing
 
 === closing ===
@@ -40,5 +40,5 @@ Hati-hati di jalan. Patuhi batas kecepatan di area terminal, ya. #ending
 -> END
 
 === rescue ===
-Lho, {p_pronoun_mid} kenapa diam? Bagaimana jadinya? #rescue
+Lho, {p_pronoun} kenapa diam? Bagaimana jadinya? #rescue
 -> question

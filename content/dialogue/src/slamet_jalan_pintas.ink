@@ -40,5 +40,5 @@ Dua puluh menit terlambat masih lebih baik daripada tidak sampai. #ending
 -> END
 
 === rescue ===
-Jadi bagaimana, {p_pronoun_mid}? Saya ikut saran {p_pronoun_mid} saja. #rescue
+Jadi bagaimana, {p_pronoun_mid}? Saya ikut saran {p_pronoun} saja. #rescue
 -> question

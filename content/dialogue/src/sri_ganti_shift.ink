@@ -4,7 +4,7 @@ INCLUDE include/bound.ink
 
 === start ===
 #setname #npc_name #setchar #npc #right
-{p_pronoun_mid} {player_name}, saya yang ganti shift sekarang. Ada catatan dari shift {p_pronoun_mid}?
+{p_pronoun_mid} {player_name}, saya yang ganti shift sekarang. Ada catatan dari shift {p_pronoun}?
 #hidename #hidechar
 Anda ingat, rem darurat crane lapangan nomor empat tadi sempat terlambat merespons. Tapi Anda sudah terlambat pulang, dan menulis laporannya butuh waktu.
 -> question
@@ -34,7 +34,7 @@ Terima kasih. Lima menit menulis laporan bisa mencegah celaka semalaman.
 #setname #player_name #setchar #player #left #score #P #3
 Nanti saya kirim pesan saja, Bu.
 #setname #npc_name #setchar #npc #right
-Pesan bisa terlewat. Serah terima harus tertulis di buku, sebelum {p_pronoun_mid} pulang.
+Pesan bisa terlewat. Serah terima harus tertulis di buku, sebelum {p_pronoun} pulang.
 -> closing
 
 === closing ===

@@ -11,7 +11,7 @@ Tinggal dua puluh kontainer lagi! Kalau berhenti, kapal kami terlambat berangkat
 
 === question ===
 #setname #npc_name #setchar #npc #right
-{p_pronoun_mid} pengawas shift malam ini. Apa keputusannya? #correct #3
+{p_pronoun} pengawas shift malam ini. Apa keputusannya? #correct #3
 * [Lanjut pelan-pelan saja, Pak Wahyu, tinggal sedikit.] -> continue_slow
 * [Terserah Pak Wahyu saja, Bapak yang mengoperasikan.] -> defer
 * [Kita hentikan pengangkatan sampai angin di bawah batas, lalu saya jelaskan alasannya kepada agen dan kita susun ulang jadwalnya.] -> stop

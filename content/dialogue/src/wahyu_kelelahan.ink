@@ -9,7 +9,7 @@ Mata saya mulai berat. Tapi kalau saya bilang ke Pak Darto, nanti dikira saya ma
 -> question
 
 === question ===
-Menurut {p_pronoun_mid}, saya harus bagaimana? #correct #1
+Menurut {p_pronoun}, saya harus bagaimana? #correct #1
 * [Bapak harus berhenti sekarang. Kita lapor bersama ke Pak Darto dan cari operator pengganti dari regu lain.] -> report
 * [Minum kopi saja, Pak. Tinggal beberapa jam lagi.] -> coffee
 * [Jangan bilang siapa-siapa, nanti saya bantu awasi dari bawah.] -> cover
@@ -34,7 +34,7 @@ Kopi tidak menggantikan tidur. Operator yang mengantuk membawa beban puluhan ton
 #setname #player_name #setchar #player #left #score #M #2
 Jangan bilang siapa-siapa, nanti saya bantu awasi dari bawah.
 #setname #npc_name #setchar #npc #right
-Niat {p_pronoun_mid} baik, tapi dari bawah tidak ada yang bisa menahan tangan saya kalau saya tertidur.
+Niat {p_pronoun} baik, tapi dari bawah tidak ada yang bisa menahan tangan saya kalau saya tertidur.
 -> closing
 
 === closing ===

@@ -9,7 +9,7 @@ Kontainernya sudah terangkat setengah. Saya menebak dia minta diturunkan ke kiri
 -> question
 
 === question ===
-Menurut {p_pronoun_mid}, saya harus bagaimana? #correct #2
+Menurut {p_pronoun}, saya harus bagaimana? #correct #2
 * [Ikuti saja tebakan Bapak, biasanya benar.] -> guess
 * [Tahan muatannya di tempat, jangan bergerak sampai isyaratnya jelas. Saya turun dan ganti radionya dengan yang cadangan.] -> hold
 * [Turunkan cepat supaya tidak lama tergantung.] -> rush

@@ -4,7 +4,7 @@ INCLUDE include/bound.ink
 
 === start ===
 #setname #npc_name #setchar #npc #right
-{p_pronoun_mid} {player_name}, katanya {p_pronoun_mid} menerima email dari perusahaan pelayaran yang meminta nomor rekening pembayaran diganti?
+{p_pronoun_mid} {player_name}, katanya {p_pronoun} menerima email dari perusahaan pelayaran yang meminta nomor rekening pembayaran diganti?
 #setname #player_name #setchar #player #left
 Betul, Pak Yoga. Logonya sama, tapi alamat pengirimnya agak aneh. Ada lampiran yang harus dibuka.
 -> question
