@@ -1,17 +1,17 @@
 INCLUDE include/bound.ink
-// An important customer wants to walk onto the quay without a helmet.
+// An important ship's agent wants to walk onto the quay without a helmet.
 -> start
 
 === start ===
 #setname #npc_name #setchar #npc #right
-{p_pronoun_mid} {player_name}, tamu dari perusahaan pelayaran besar datang meninjau dermaga. Beliau menolak memakai helm, katanya hanya sebentar dan rambutnya baru ditata.
-#setname #Tamu #setchar #portrait_clara #center
+{p_pronoun_mid} {player_name}, Bu Clara, agen kapal langganan kita, datang meninjau dermaga. Beliau menolak memakai helm, katanya hanya sebentar dan rambutnya baru ditata.
+#setname #Bu Clara #setchar #portrait_clara #center
 Saya hanya mau lihat kapal kami dari dekat, lima menit saja. Masa harus pakai helm?
 -> question
 
 === question ===
 #setname #npc_name #setchar #npc #right
-Tamunya penting sekali untuk perusahaan. Apa yang {p_pronoun} sampaikan? #correct #3
+Bu Clara pelanggan penting untuk perusahaan. Apa yang {p_pronoun} sampaikan? #correct #3
 * [Silakan, Bu, lima menit saja. Saya temani dari dekat.] -> allow
 * [Kalau tidak mau pakai helm, silakan pulang saja, Bu.] -> harsh
 * [Mohon maaf, Bu, di dermaga semua orang wajib memakai helm, termasuk kami. Ini helm baru yang bersih. Saya antar ke titik pandang terbaik.] -> polite
@@ -33,10 +33,10 @@ Aturannya benar, tapi caranya bisa membuat tamu kita tersinggung. Keselamatan bi
 === polite ===
 #setname #player_name #setchar #player #left #score #K #10 #addscore #L #4
 Mohon maaf, Bu, di dermaga semua orang wajib memakai helm, termasuk kami. Ini helm baru yang bersih. Mari saya antar ke titik pandang terbaik.
-#setname #Tamu #setchar #portrait_clara #center
+#setname #Bu Clara #setchar #portrait_clara #center
 Baiklah kalau semua juga memakai. Wah, dari sini kapalnya kelihatan jelas.
 #setname #npc_name #setchar #npc #right #intimacy #2 #addcoins #50
-Tegas dan tetap ramah. Begitu caranya.
+Tegas dan tetap ramah kepada tamu. Begitu caranya.
 -> closing
 
 === closing ===

@@ -1,14 +1,14 @@
 INCLUDE include/bound.ink
-// A caller is angry that his container has not left the yard; Ratna hands the call over.
+// Joko calls, angry that his container has not left the yard; Ratna hands the call over.
 -> start
 
 === start ===
 #setname #npc_name #setchar #npc #right
-{p_pronoun_mid} {player_name}, tolong bantu saya sebentar. Ada pelanggan di telepon, nadanya sudah tinggi sekali.
-Kontainernya tertahan di lapangan dua hari. Katanya tidak ada yang bisa memberi jawaban pasti.
+{p_pronoun_mid} {player_name}, tolong bantu saya sebentar. Pak Joko di telepon, nadanya sudah tinggi sekali.
+Kontainer ekspedisinya tertahan di lapangan dua hari. Katanya tidak ada yang bisa memberi jawaban pasti.
 #hidename #hidechar
 Anda menerima gagang telepon. Suara di seberang langsung meninggi.
-#setname #Pelanggan #setchar #portrait_joko #center
+#setname #Pak Joko #setchar #portrait_joko #center
 Saya sudah tiga kali telepon! Kapan kontainer saya keluar? Saya rugi setiap jam!
 -> question
 

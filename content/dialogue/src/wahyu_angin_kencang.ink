@@ -5,7 +5,7 @@ INCLUDE include/bound.ink
 === start ===
 #setname #npc_name #setchar #npc #right
 {p_pronoun_mid} {player_name}, anemometer di crane saya menunjukkan angin empat puluh lima kilometer per jam. Batas aman kerja kita empat puluh.
-#setname #Agen Kapal #setchar #portrait_clara #center
+#setname #Bu Clara #setchar #portrait_clara #center
 Tinggal dua puluh kontainer lagi! Kalau berhenti, kapal kami terlambat berangkat dan dendanya besar.
 -> question
 

@@ -5,7 +5,6 @@ INCLUDE include/bound.ink
 === start ===
 #setname #npc_name #setchar #npc #right
 {p_pronoun_mid} {player_name}, boleh minta waktu sebentar? Ada yang mau saya tanyakan.
-#setname #Pak Fajar #setchar #portrait_dimas #center
 Tadi Fajar dari bagian gudang bilang, akunnya terkunci. Dia minta pinjam akun {p_pronoun} untuk mencetak surat jalan. Katanya sebentar saja.
 -> question
 
