@@ -136,6 +136,7 @@ function checkCasts(root, assets, minigames, problems, refs) {
     if (!(crowd.SlowSpeed >= 0.1 && crowd.SlowSpeed <= 4)) report('SlowSpeed', 'SlowSpeed is outside 0.1 to 4');
     if (!(crowd.FastSpeed >= 4.1 && crowd.FastSpeed <= 6)) report('FastSpeed', 'FastSpeed is outside 4.1 to 6');
     const pack = Array.isArray(crowd.ScenarioPacks) ? crowd.ScenarioPacks[0] : null;
+    if (pack && !CATEGORY_KEYS.includes(pack.Category)) report('Category', `scenario pack Category "${pack.Category}" is not a category key`);
     if (!pack || !Array.isArray(pack.ScriptFileNames) || !pack.ScriptFileNames.length) {
       report('ScenarioPacks', 'the first scenario pack names no scripts');
     } else {
