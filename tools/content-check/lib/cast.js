@@ -84,6 +84,10 @@ function checkCasts(root, assets, minigames, problems, refs) {
     if (assets.folderExists('scenes') && !assets.has('scene', cast.Map)) {
       problems.add(file, json.lineOf('Map'), `no scene named "${cast.Map}" in scenes/`);
     }
+    // JSON.parse reads 2.0 as 2, but the game's strict reader wants a whole number without a fraction.
+    for (const m of json.text.matchAll(/"IntimacyGain":\s*-?\d+\.\d+/g)) {
+      problems.add(file, json.lineAt(m.index), `${m[0]}: IntimacyGain is a whole number, written without a fraction`);
+    }
     let receptionists = 0;
     for (const character of cast.Characters || []) {
       const data = character.Data || {};

@@ -43,6 +43,8 @@ function checkTags(tags, context, report) {
     if (!(tag in COMMANDS)) return;
     if (firstAt.has(tag)) {
       report(`a second "${tag}" on one line is ignored: the runner acts on the first only`);
+      // Its arguments are reported with it, not once more as unknown tags.
+      for (let j = 0; j <= COMMANDS[tag].args.length; ++j) used.add(i + j);
       return;
     }
     firstAt.set(tag, i);
