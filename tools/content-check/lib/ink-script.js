@@ -136,6 +136,7 @@ function explore(story, start, context, report, found) {
     if (!choices.length) continue;
     found.questions += 1;
     const line = last ? last.line : 0;
+    if (!found.firstQuestionLine) found.firstQuestionLine = line;
     if (choices.length > MAX_CHOICES) {
       report(line, `${choices.length} choices: only the first ${MAX_CHOICES} are shown`);
     }
@@ -173,19 +174,19 @@ function checkScript(file, compiledFile, context, problems) {
       report(1, `declares no VAR ${name}: the runner binds it when a conversation starts`);
     }
   }
-  const found = { paths: [], hasScore: false, questions: 0 };
+  const found = { paths: [], hasScore: false, questions: 0, firstQuestionLine: 0 };
   explore(story, null, context, report, found);
   for (const knot of ['rescue', ...new Set(found.paths.map((p) => p.path))]) {
     if (hasKnot(story, knot)) explore(story, knot, context, report, found);
   }
   if (found.questions > 0 && !hasKnot(story, 'rescue')) {
-    report(0, 'has questions but no "rescue" knot: the retry assist jumps there after a wrong answer');
+    report(found.firstQuestionLine, 'has questions but no "rescue" knot: the retry assist jumps there after a wrong answer');
   }
   for (const { path: knot, line } of found.paths) {
     if (!hasKnot(story, knot)) report(line, `special option path "${knot}" does not exist`);
   }
   if (found.questions > 0 && !found.hasScore) {
-    report(0, 'has questions but no "score" tag: its answers score no value category');
+    report(found.firstQuestionLine, 'has questions but no "score" tag: its answers score no value category');
   }
 }
 
