@@ -18,25 +18,28 @@ const MAX_STATES = 4000;
 
 function compile(file, report) {
   const options = new CompilerOptions(file, [], false, (message) => {
-    const line = /line (\d+)/.exec(message);
-    report(line ? Number(line[1]) : 0, `compiler: ${message}`);
+    // "WARNING: 'file.ink' line 6: text": the file and line go in front, as for every problem.
+    const at = /^(\w+): '.*' line (\d+): (.*)$/s.exec(message);
+    report(at ? Number(at[2]) : 0, at ? `compiler ${at[1].toLowerCase()}: ${at[3]}` : `compiler: ${message}`);
   }, new PosixFileHandler(path.dirname(path.resolve(file)) + '/'));
   const compiler = new Compiler(fs.readFileSync(file, 'utf8'), options);
   try {
     const story = compiler.Compile();
     return compiler.errors.length ? null : story;
   } catch (e) {
-    report(0, `compiler: ${e.message || e}`);
+    // A failed compile throws after reporting its errors; only a throw without them is news.
+    if (!compiler.errors.length) report(0, `compiler: ${e.message || e}`);
     return null;
   }
 }
 
-/// Whole numbers written with a fraction of zeros (2.0) in code: the compiler stores them as
-/// integers, so 5 / 2.0 divides as integers.
-function checkSource(file, context, report) {
-  const lines = fs.readFileSync(file, 'utf8').split('\n');
+/// Problems seen in the source text: whole numbers written with a fraction of zeros (2.0) in
+/// code, which the compiler stores as integers (so 5 / 2.0 divides as integers), and in a
+/// passer-by's script the character variables, which keep their declared values.
+function checkSource(context, report) {
+  const printed = new RegExp(`\\{\\s*(${CHARACTER_VARIABLES.join('|')})\\s*\\}`, 'g');
   let inComment = false;
-  lines.forEach((raw, i) => {
+  context.source.forEach((raw, i) => {
     let text = raw;
     if (inComment) {
       const end = text.indexOf('*/');
@@ -57,7 +60,7 @@ function checkSource(file, context, report) {
       report(i + 1, `${m[0]} is stored as the integer ${m[1]}: write ${m[1]} for a whole number, or a fraction such as ${m[1]}.5`);
     }
     if (context.passerby) {
-      for (const m of text.matchAll(/\{\s*(npc_name|pronoun|pronoun_mid|intimacy)\s*\}/g)) {
+      for (const m of text.matchAll(printed)) {
         report(i + 1, `{${m[1]}} in a passer-by script always shows its declared value: passers-by have no record id`);
       }
     }
@@ -160,7 +163,7 @@ function explore(story, start, context, report, found) {
 function checkScript(file, compiledFile, context, problems) {
   const report = (line, message) => problems.add(file, line, message);
   context = { ...context, source: fs.readFileSync(file, 'utf8').split('\n') };
-  checkSource(file, context, report);
+  checkSource(context, report);
   const story = compile(file, report);
   if (!story) return;
   const json = story.ToJson();
@@ -190,4 +193,4 @@ function checkScript(file, compiledFile, context, problems) {
   }
 }
 
-module.exports = { checkScript, BOUND_VARIABLES, CHARACTER_VARIABLES };
+module.exports = { checkScript };
