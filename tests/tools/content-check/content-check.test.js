@@ -85,7 +85,7 @@ const contentFaults = [
     'cast/Kantor.cast.json:', 'EnergyUsage "30.0" is not a whole number'],
   ['a whole number written with a fraction', (d) => fs.writeFileSync(cast(d),
     fs.readFileSync(cast(d), 'utf8').replace('"IntimacyGain": 1', '"IntimacyGain": 1.0')),
-  'cast/Kantor.cast.json:28:', 'IntimacyGain is a whole number, written without a fraction'],
+  'cast/Kantor.cast.json:29:', 'IntimacyGain is a whole number, written without a fraction'],
   ['one ID twice', (d) => editJson(cast(d), (v) => { staff(v).Data.ID = 'kantor_resepsionis'; }),
     'cast/Kantor.cast.json:', 'ID also used in'],
   ['an unknown key', (d) => editJson(cast(d), (v) => { staff(v).Data.Portrait = 'x'; }),
@@ -106,7 +106,7 @@ const contentFaults = [
     }
   }, 'sprites/b/K_logo.png:0:', 'sprite name "K_logo" is also'],
   ['a map without its scene once scenes exist', (d) => fs.mkdirSync(path.join(d, 'scenes')),
-    'cast/Kantor.cast.json:2:', 'no scene named "Kantor"'],
+    'cast/Kantor.cast.json:3:', 'no scene named "Kantor"'],
 ];
 
 test('each content fault is reported', async (t) => {

@@ -77,12 +77,12 @@ function checkCasts(root, assets, minigames, problems, refs) {
     const json = new JsonFile(file, problems);
     const cast = json.value;
     if (!cast) continue;
-    unknownKeys(cast, ['Map', 'Characters', 'Passersby'], (k, m) => problems.add(file, json.lineOf(k), m));
+    unknownKeys(cast, ['Map', 'Scene', 'Characters', 'Passersby'], (k, m) => problems.add(file, json.lineOf(k), m));
     if (cast.Map !== path.basename(file, '.cast.json')) {
       problems.add(file, json.lineOf('Map'), `Map "${cast.Map}" differs from the file name`);
     }
-    if (assets.folderExists('scenes') && !assets.has('scene', cast.Map)) {
-      problems.add(file, json.lineOf('Map'), `no scene named "${cast.Map}" in scenes/`);
+    if (cast.Scene !== undefined && assets.folderExists('scenes') && !assets.has('scene', cast.Scene)) {
+      problems.add(file, json.lineOf('Scene'), `no scene named "${cast.Scene}" in scenes/`);
     }
     // JSON.parse reads 2.0 as 2, but the game's strict reader wants a whole number without a fraction.
     for (const m of json.text.matchAll(/"IntimacyGain":\s*-?\d+\.\d+/g)) {
