@@ -14,7 +14,9 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/SdlBackend.h"
 #include "engine/desktop/SdlMixerAudioBackend.h"
+#include "engine/physics/PhysicsContent.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
 #include "game/app/ServerConnection.h"
 #include "game/core/CoreTypes.h"
@@ -28,6 +30,8 @@ constexpr double kDefaultHeadlessSeconds = 5;
 void RegisterContentTypes(engine::ContentPack& content) {
     engine::ui::RegisterUiTypes(content.Components());
     engine::RegisterAudioTypes(content.Components());
+    engine::RegisterRenderTypes(content.Components());
+    engine::RegisterPhysicsTypes(content.Components());
     game::RegisterUiTypes(content.Components());
     game::RegisterCoreTypes(content);
 }
