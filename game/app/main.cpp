@@ -15,6 +15,7 @@
 #include "engine/desktop/SdlBackend.h"
 #include "engine/desktop/SdlMixerAudioBackend.h"
 #include "engine/physics/PhysicsContent.h"
+#include "engine/physics2d/Physics2DContent.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
@@ -32,6 +33,7 @@ void RegisterContentTypes(engine::ContentPack& content) {
     engine::RegisterAudioTypes(content.Components());
     engine::RegisterRenderTypes(content.Components());
     engine::RegisterPhysicsTypes(content.Components());
+    engine::RegisterPhysics2DTypes(content.Components());
     game::RegisterUiTypes(content.Components());
     game::RegisterCoreTypes(content);
 }
