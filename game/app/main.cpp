@@ -16,8 +16,11 @@
 #include "engine/desktop/SdlBackend.h"
 #include "engine/desktop/SdlMixerAudioBackend.h"
 #include "engine/desktop/SdlPlayInput.h"
+#include "engine/physics/PhysicsContent.h"
+#include "engine/physics2d/Physics2DContent.h"
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
+#include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
 #include "game/app/ServerConnection.h"
 #include "game/core/CoreTypes.h"
@@ -31,6 +34,9 @@ constexpr double kDefaultHeadlessSeconds = 5;
 void RegisterContentTypes(engine::ContentPack& content) {
     engine::ui::RegisterUiTypes(content.Components());
     engine::RegisterAudioTypes(content.Components());
+    engine::RegisterRenderTypes(content.Components());
+    engine::RegisterPhysicsTypes(content.Components());
+    engine::RegisterPhysics2DTypes(content.Components());
     game::RegisterUiTypes(content.Components());
     game::RegisterCoreTypes(content);
 }

@@ -125,14 +125,17 @@ Status AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& pri
     return {};
 }
 
+/// Adds the triangles of a node and its children; with a `wanted` name, only those of the
+/// subtrees under nodes of that name (`inside` once such a node is above).
 Status AddNode(const tinygltf::Model& model, int nodeIndex, const Mat4& parent, Mesh& mesh,
-               int depth) {
+               int depth, std::string_view wanted, bool inside) {
     if (nodeIndex < 0 || nodeIndex >= static_cast<int>(model.nodes.size()) || depth > 64) {
         return Status::Error("a node reference is invalid");
     }
     const auto& node = model.nodes[static_cast<std::size_t>(nodeIndex)];
     Mat4 transform = parent * NodeMatrix(node);
-    if (node.mesh >= 0 && node.mesh < static_cast<int>(model.meshes.size())) {
+    inside = inside || wanted.empty() || node.name == wanted;
+    if (inside && node.mesh >= 0 && node.mesh < static_cast<int>(model.meshes.size())) {
         for (const auto& primitive : model.meshes[static_cast<std::size_t>(node.mesh)].primitives) {
             if (Status s = AddPrimitive(model, primitive, transform, mesh); !s) {
                 return s;
@@ -140,7 +143,7 @@ Status AddNode(const tinygltf::Model& model, int nodeIndex, const Mat4& parent, 
         }
     }
     for (int child : node.children) {
-        if (Status s = AddNode(model, child, transform, mesh, depth + 1); !s) {
+        if (Status s = AddNode(model, child, transform, mesh, depth + 1, wanted, inside); !s) {
             return s;
         }
     }
@@ -149,7 +152,7 @@ Status AddNode(const tinygltf::Model& model, int nodeIndex, const Mat4& parent, 
 
 }  // namespace
 
-Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path) {
+Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path, std::string_view node) {
     tinygltf::TinyGLTF loader;
     tinygltf::Model model;
     std::string error, warning;
@@ -162,14 +165,16 @@ Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path) {
     auto mesh = std::make_shared<Mesh>();
     int scene = model.defaultScene >= 0 ? model.defaultScene : 0;
     if (scene < static_cast<int>(model.scenes.size())) {
-        for (int node : model.scenes[static_cast<std::size_t>(scene)].nodes) {
-            if (Status s = AddNode(model, node, Mat4::Identity(), *mesh, 0); !s) {
+        for (int root : model.scenes[static_cast<std::size_t>(scene)].nodes) {
+            if (Status s = AddNode(model, root, Mat4::Identity(), *mesh, 0, node, false); !s) {
                 return Status::Error(path + ": " + s.Message());
             }
         }
     }
     if (mesh->indices.empty()) {
-        return Status::Error(path + ": no triangles");
+        return Status::Error(
+            path + ": no triangles" +
+            (node.empty() ? "" : " under a node named '" + std::string(node) + "'"));
     }
     return std::shared_ptr<const Mesh>(std::move(mesh));
 }
