@@ -170,8 +170,8 @@ double VersionNumber(float version) {
 
 }  // namespace
 
-game::protocol::Config ServerConfig::Protocol() const {
-    game::protocol::Config config;
+protocol::Config ServerConfig::Protocol() const {
+    protocol::Config config;
     config.SecretKey = ChecksumKey;
     config.EncryptionKey = EnvelopeKey;
     if (!Versions.empty()) {

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "game/server/protocol/MessageHelper.h"
-#include "game/server/protocol/ServerApiUrl.h"
-#include "game/server/protocol/ServerMessages.h"
-#include "game/server/protocol/ServerResponses.h"
 #include "gameserver/Accounts.h"
 #include "gameserver/Server.h"
+#include "protocol/MessageHelper.h"
+#include "protocol/ServerApiUrl.h"
+#include "protocol/ServerMessages.h"
+#include "protocol/ServerResponses.h"
 
 namespace gameserver::test {
 
-namespace proto = game::protocol;
+namespace proto = protocol;
 using proto::ServerApiUrl;
 
 /// A fresh temporary folder, deleted with its content at the end.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/server/protocol/Config.h"
 #include "gameserver/Passwords.h"
 #include "gameserver/store/Result.h"
+#include "protocol/Config.h"
 
 namespace gameserver {
 
@@ -79,7 +79,7 @@ struct ServerConfig {
     PasswordSettings Passwords;
 
     /// The protocol settings of these keys and the first accepted version.
-    game::protocol::Config Protocol() const;
+    protocol::Config Protocol() const;
 
     bool operator==(const ServerConfig&) const = default;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/Result.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
-#include "game/server/protocol/Config.h"
+#include "protocol/Config.h"
 
 namespace game {
 
