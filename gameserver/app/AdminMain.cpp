@@ -14,6 +14,7 @@
 #include "gameserver/AtomicFile.h"
 #include "gameserver/Export.h"
 #include "gameserver/Server.h"
+#include "gameserver/backends/Backends.h"
 
 namespace {
 

@@ -231,7 +231,7 @@ void ServerFixture::TearDown() {
 void ServerFixture::StartServer() {
     auto logger = std::make_shared<spdlog::logger>("test-server", log_);
     logger->set_level(spdlog::level::debug);
-    auto started = Server::Start(config_, ServerOptions{logger});
+    auto started = Server::Start(config_, ServerOptions{logger, OpenStore});
     ASSERT_TRUE(started) << started.Message();
     server_ = std::move(started.Value());
 }

@@ -15,6 +15,7 @@
 
 #include "gameserver/Accounts.h"
 #include "gameserver/Server.h"
+#include "gameserver/backends/Backends.h"
 #include "protocol/MessageHelper.h"
 #include "protocol/ServerApiUrl.h"
 #include "protocol/ServerMessages.h"

@@ -129,7 +129,7 @@ TEST_F(ServerConnectionTest, WithoutAConfigurationTheGameLogsInToItsEmbeddedServ
     auto config = gameserver::LoadServerConfig(ServerFile());
     ASSERT_TRUE(config) << config.Message();
     {
-        auto store = gameserver::OpenStore(config.Value());
+        auto store = gameserver::OpenSqliteStore(config.Value());
         ASSERT_TRUE(store) << store.Message();
         AddAccount(*store.Value(), config->Passwords, "7654321", "kunci rahasia");
     }
@@ -211,6 +211,15 @@ TEST_F(ServerConnectionTest, WithoutAUsableServerTheRequestsFailSayingThereIsNoC
     const std::filesystem::path editedData = root_ / "edited";
     WriteText(EmbeddedServerDir(editedData) / "server.toml",
               "[protocol]\nchecksum_key = \"leaked-key-1\"\nenvelope_key = \"leaked-key-2\"\n");
+    // A server.toml edited to name PostgreSQL: the game carries the SQLite store only.
+    const std::filesystem::path postgresData = root_ / "postgres";
+    auto postgres = gameserver::NewServerConfig(EmbeddedServerDir(postgresData));
+    ASSERT_TRUE(postgres) << postgres.Message();
+    postgres->Store.Sqlite.clear();
+    postgres->Store.Postgres = "postgresql://dermaga@127.0.0.1/dermaga";
+    std::filesystem::create_directories(EmbeddedServerDir(postgresData));
+    ASSERT_TRUE(gameserver::SaveServerConfig(postgres.Value(),
+                                             EmbeddedServerDir(postgresData) / "server.toml"));
     struct Case {
         const char* name;
         std::filesystem::path dataDir, clientFile;
@@ -221,6 +230,7 @@ TEST_F(ServerConnectionTest, WithoutAUsableServerTheRequestsFailSayingThereIsNoC
         {"not TOML", DataDir(), root_ / "broken.toml", (root_ / "broken.toml").string()},
         {"no keys", DataDir(), root_ / "keyless.toml", "checksum_key"},
         {"broken server.toml", editedData, {}, "Cannot start the embedded server"},
+        {"PostgreSQL store", postgresData, {}, "no PostgreSQL store"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
