@@ -49,6 +49,35 @@ TEST(ConfigTest, ASavedConfigurationReadsBackTheSameAndPrivate) {
         << "the temporary file was left behind";
 }
 
+TEST(ConfigTest, AConfigurationOutsideTheRangesIsNotWritten) {
+    struct Case {
+        const char* expected;
+        void (*edit)(ServerConfig&);
+    };
+    const Case cases[] = {
+        {"server.workers must be a whole number from 1 to 1024",
+         [](ServerConfig& c) { c.Workers = 0; }},
+        {"server.port must be a whole number from 0 to 65535",
+         [](ServerConfig& c) { c.Port = 65536; }},
+        {"limits.max_body_bytes must be a whole number from 1024",
+         [](ServerConfig& c) { c.MaxBodyBytes = 10; }},
+        {"passwords.argon2_opslimit must be a whole number from 1 to 1000",
+         [](ServerConfig& c) { c.Passwords.OpsLimit = 1001; }},
+        {"protocol.envelope_key must be 32", [](ServerConfig& c) { c.EnvelopeKey += "x"; }},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        auto config = NewServerConfig(dir.Path());
+        ASSERT_TRUE(config);
+        c.edit(config.Value());
+        const Status saved = SaveServerConfig(config.Value(), dir.Path() / "server.toml");
+        ASSERT_FALSE(saved);
+        EXPECT_NE(saved.Message().find(c.expected), std::string::npos) << saved.Message();
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "server.toml"));
+    }
+}
+
 TEST(ConfigTest, KeysFromTheEnvironmentOverrideTheFile) {
     TempDir dir;
     const auto file = dir.Path() / "server.toml";

@@ -67,7 +67,7 @@ struct ServerConfig {
     std::string ChecksumKey;
     std::string EnvelopeKey;
     /// Library versions accepted in requests; the first is the one clients are told to use.
-    std::vector<float> Versions = {0.01f};
+    std::vector<float> Versions = {protocol::kLibraryVersion};
     /// Seconds a request id's time may differ from the server's clock, either way.
     int ReplayWindowSeconds = 300;
 

@@ -19,8 +19,8 @@ namespace game {
 ///     total_timeout_seconds = 30
 ///     ca_file = ""                          # optional CA bundle
 ///     [protocol]
-///     checksum_key = "..."                  # 32 ASCII characters, shared with the server
-///     envelope_key = "..."                  # 32 ASCII characters, shared with the server
+///     checksum_key = "..."                  # 32 printable ASCII characters, no spaces,
+///     envelope_key = "..."                  # both shared with the server
 ///     version = 0.01
 struct ClientConfig {
     std::string baseUrl;
