@@ -51,7 +51,7 @@ protected:
         return Admin(arguments, input);
     }
 
-    TempDir dir_;
+    TempFolder dir_;
     std::filesystem::path file_ = dir_.Path() / "server.toml";
     std::unique_ptr<Server> server_;
 };
@@ -194,7 +194,7 @@ TEST_F(AdminTest, TheDemoSetupCanRunAgainAndGivesAPlayableAccount) {
 }
 
 TEST(ServerCommandTest, AnUnusableConfigurationStopsTheServerWithAMessage) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir.Path() / "server.toml";
     std::ofstream(file) << "[server]\nport = 1\n";
     const ProcessResult run = RunProcess({DERMAGA_SERVER_BINARY, "--config", file.string()});
@@ -203,7 +203,7 @@ TEST(ServerCommandTest, AnUnusableConfigurationStopsTheServerWithAMessage) {
 }
 
 TEST(EmbeddedServerTest, KeepsItsKeysAcrossStartsAndListensOnLoopback) {
-    TempDir dir;
+    TempFolder dir;
     auto quiet = [] {
         return ServerOptions{
             std::make_shared<spdlog::logger>("quiet", std::make_shared<CaptureSink>())};

@@ -25,7 +25,7 @@ constexpr const char* kKeys =
     "envelope_key = \"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\"\n";
 
 TEST(ConfigTest, ASavedConfigurationReadsBackTheSameAndPrivate) {
-    TempDir dir;
+    TempFolder dir;
     auto config = NewServerConfig(dir.Path() / "data");
     ASSERT_TRUE(config);
     config->Host = "0.0.0.0";
@@ -65,7 +65,7 @@ TEST(ConfigTest, AConfigurationOutsideTheRangesIsNotWritten) {
          [](ServerConfig& c) { c.Passwords.OpsLimit = 1001; }},
         {"protocol.envelope_key must be 32", [](ServerConfig& c) { c.EnvelopeKey += "x"; }},
     };
-    TempDir dir;
+    TempFolder dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         auto config = NewServerConfig(dir.Path());
@@ -79,7 +79,7 @@ TEST(ConfigTest, AConfigurationOutsideTheRangesIsNotWritten) {
 }
 
 TEST(ConfigTest, KeysFromTheEnvironmentOverrideTheFile) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir.Path() / "server.toml";
     WriteText(file, kKeys);
     ::setenv("DERMAGA_ENVELOPE_KEY", "zyxwvutsrqponmlkjihgfedcba987654", 1);
@@ -99,7 +99,7 @@ TEST(ConfigTest, KeysFromTheEnvironmentOverrideTheFile) {
 }
 
 TEST(ConfigTest, RelativePathsAreTakenFromTheConfigurationsFolder) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir.Path() / "server.toml";
     WriteText(file, std::string(kKeys) +
                         "[server]\ndata_dir = \"data\"\n[store]\nsqlite = \"db/x.sqlite3\"\n"
@@ -139,7 +139,7 @@ TEST(ConfigTest, BadSettingsAreRefusedNamingThem) {
         {keys + "versions = []\n", "protocol.versions"},
         {"[server\nport = 1\n", "cannot read"},
     };
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir.Path() / "server.toml";
     for (const auto& [text, expected] : cases) {
         WriteText(file, text);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -19,6 +18,7 @@
 #include "game/server/ZELServerManager.h"
 #include "gameserver/Accounts.h"
 #include "gameserver/Server.h"
+#include "testsupport/TempFolder.h"
 
 extern char** environ;
 
@@ -69,9 +69,6 @@ void AddAccount(gameserver::store::Store& store, const gameserver::PasswordSetti
 class ServerConnectionTest : public ::testing::Test {
 protected:
     ServerConnectionTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-app-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         engine::PlatformConfig config;
         config.dataDir = DataDir();
         config.configDir = root_ / "config";
@@ -81,10 +78,6 @@ protected:
         manager = &engine::SceneObject::Create("Session")
                        .AddComponent<ZELServerManager>()
                        .ServerManager();
-    }
-    ~ServerConnectionTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     std::filesystem::path DataDir() const { return root_ / "data"; }
@@ -109,7 +102,7 @@ protected:
         return answer;
     }
 
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"app"};
     engine::World world;
     IServerManager* manager = nullptr;
 };

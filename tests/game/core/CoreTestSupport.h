@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveSubmitter.h"
 #include "game/ui/UIGeneralController.h"
+#include "testsupport/TempFolder.h"
 
 namespace game::testing {
 
@@ -95,9 +95,6 @@ inline std::string ReadFixture(const std::string& name) {
 class CoreTest : public ::testing::Test {
 protected:
     CoreTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-core-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         engine::PlatformConfig config;
         config.dataDir = root_ / "data";
         config.configDir = root_ / "config";
@@ -106,10 +103,6 @@ protected:
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         // The model exists before anything else, as the splash scene makes it.
         GameData::Instance();
-    }
-    ~CoreTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     /// Steps frames of `seconds` each.
@@ -148,7 +141,7 @@ protected:
     engine::HeadlessRunner runner{world, 0.1f};
 
 private:
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"core"};
 };
 
 /// The shared popups under a holder, as the persistent UI scene has them.
