@@ -3,7 +3,6 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <concepts>
 #include <cstdlib>
 #include <deque>
@@ -11,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "common/FloatText.h"
 #include "gameserver/AtomicFile.h"
 
 namespace gameserver {
@@ -225,15 +225,6 @@ private:
     std::deque<Section> sections_;
 };
 
-double VersionNumber(float version) {
-    // Through the float's shortest text, so 0.01 is written 0.01 and not 0.009999999776.
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, version);
-    double number = 0;
-    std::from_chars(text, written.ptr, number);
-    return number;
-}
-
 // Writes every setting with a value; empty texts and paths are left out, and so are tables
 // left without settings.
 class FileWriter {
@@ -255,7 +246,7 @@ public:
                     const std::vector<float>& values) {
         toml::array numbers;
         for (const float value : values) {
-            numbers.push_back(VersionNumber(value));
+            numbers.push_back(dermaga::ShortestFloatDouble(value));
         }
         Table(table).insert(key, std::move(numbers));
     }
@@ -446,7 +437,7 @@ std::string ClientConfigText(const ServerConfig& config, const std::string& url)
         {protocol::kConfigTable,
          toml::table{{protocol::kChecksumKeySetting, config.ChecksumKey},
                      {protocol::kEnvelopeKeySetting, config.EnvelopeKey},
-                     {"version", VersionNumber(config.Protocol().SDKVersion)}}},
+                     {"version", dermaga::ShortestFloatDouble(config.Protocol().SDKVersion)}}},
     };
     std::ostringstream text;
     text << "# Dermaga client configuration for " << url << "\n" << root << "\n";

@@ -1,6 +1,6 @@
 #include "Content.h"
 
-#include "Text.h"
+#include "common/FloatText.h"
 
 namespace protocol {
 
@@ -9,7 +9,7 @@ std::string ContentText(std::int64_t value) {
 }
 
 std::string ContentText(float value) {
-    return ShortestFloat(value);
+    return dermaga::ShortestFloatText(value);
 }
 
 std::string ContentText(const std::optional<std::string>& value) {

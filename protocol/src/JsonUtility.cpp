@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Text.h"
+#include "common/FloatText.h"
 #include "common/JsonReader.h"
 
 namespace protocol::json_detail {
@@ -122,10 +123,7 @@ private:
 Json FloatToJson(float value) {
     // Through the float's own shortest text, so 0.01f is written 0.01 and not as the
     // double nearest to it.
-    const std::string text = ShortestFloat(value);
-    double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return Json(number);
+    return Json(dermaga::ShortestFloatDouble(value));
 }
 
 const Json* FindMember(const Json& object, std::string_view name) {

@@ -1,7 +1,6 @@
 #include "Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -78,12 +77,6 @@ std::string_view ToAscii(std::string_view text, std::string& storage) {
         }
     }
     return storage;
-}
-
-std::string ShortestFloat(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

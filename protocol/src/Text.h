@@ -18,9 +18,6 @@ std::size_t Utf8CharacterLength(std::string_view text, std::size_t at);
 /// The offset of the first byte outside ASCII, or text.size() when there is none.
 std::size_t FirstNonAscii(std::string_view text);
 
-/// The shortest decimal text that reads back as the same float, with a full stop ("0.01").
-std::string ShortestFloat(float value);
-
 /// Equal ignoring the case of ASCII letters.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

@@ -3,10 +3,10 @@
 #include <toml++/toml.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "Process.h"
 #include "TestSupport.h"
+#include "common/ReadFile.h"
 
 namespace gameserver::test {
 namespace {
@@ -17,10 +17,9 @@ ProcessResult Admin(std::vector<std::string> arguments, const std::string& input
 }
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    Result<std::string> text = dermaga::ReadFile(file);
+    EXPECT_TRUE(text) << text.Message();
+    return text ? text.Value() : std::string();
 }
 
 // A configuration made by the admin tool and a server started from it in this process.

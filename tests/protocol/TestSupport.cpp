@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <memory>
-#include <sstream>
+
+#include "common/ReadFile.h"
 
 namespace protocol::test {
 namespace {
@@ -37,10 +37,10 @@ std::string Crypt(std::string_view input, std::string_view key, std::string_view
 
 const Json& Vectors() {
     static const Json vectors = [] {
-        std::ifstream file(std::string(DERMAGA_TEST_DIR) + "/protocol-vectors.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return Json::parse(text.str());
+        Result<std::string> text =
+            dermaga::ReadFile(std::string(DERMAGA_TEST_DIR) + "/protocol-vectors.json");
+        EXPECT_TRUE(text) << text.Message();
+        return Json::parse(text ? text.Value() : "{}");
     }();
     return vectors;
 }

@@ -1,12 +1,11 @@
 // dermaga-ink: plays a compiled ink story on the terminal the way ink's own command-line
 // player does, so that ink conformance suites can drive it through standard input.
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "common/ReadFile.h"
 #include "engine/ink/Story.h"
 
 namespace {
@@ -65,14 +64,12 @@ int main(int argc, char** argv) {
     if (path.empty()) {
         return Usage();
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::cerr << "cannot read " << path << '\n';
+    dermaga::Result<std::string> read = dermaga::ReadFile(path);
+    if (!read) {
+        std::cerr << read.Message() << '\n';
         return 1;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
+    std::string json = std::move(read.Value());
     // Compiled JSON often starts with a byte order mark.
     if (json.rfind("\xEF\xBB\xBF", 0) == 0) {
         json.erase(0, 3);

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/ReadFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/app/ServerConnection.h"
@@ -28,10 +28,9 @@ namespace {
 using protocol::LoginResponse;
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    dermaga::Result<std::string> text = dermaga::ReadFile(file);
+    EXPECT_TRUE(text) << text.Message();
+    return text ? text.Value() : std::string();
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {

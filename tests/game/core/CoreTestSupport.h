@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/ReadFile.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -81,10 +80,10 @@ protected:
 
 /// The text of a fixture file, without its trailing line break.
 inline std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(DERMAGA_TEST_DIR) + "/fixtures/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string s = text.str();
+    dermaga::Result<std::string> text =
+        dermaga::ReadFile(std::string(DERMAGA_TEST_DIR) + "/fixtures/" + name);
+    EXPECT_TRUE(text) << text.Message();
+    std::string s = text ? text.Value() : std::string();
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) {
         s.pop_back();
     }
