@@ -26,8 +26,7 @@ if(DERMAGA_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The content pack and the build-time tools, as seen from the binaries.
-set(DERMAGA_CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
+# The build-time tools, as seen from the binaries.
 set(DERMAGA_TOOLS_DIR ${PROJECT_SOURCE_DIR}/tools)
 
 # dermaga_add_library(NAME ...): a module with public headers in include/
@@ -46,7 +45,6 @@ function(dermaga_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
-        DERMAGA_CONTENT_DIR="${DERMAGA_CONTENT_DIR}"
         DERMAGA_TOOLS_DIR="${DERMAGA_TOOLS_DIR}"
         DERMAGA_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
@@ -76,9 +74,7 @@ function(dermaga_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
-    target_compile_definitions(${name} PRIVATE
-        DERMAGA_CONTENT_DIR="${DERMAGA_CONTENT_DIR}"
-        DERMAGA_BENCH_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    target_compile_definitions(${name} PRIVATE DERMAGA_BENCH_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()
 
 # dermaga_add_fuzzer(NAME SOURCES ... LIBS ...): a libFuzzer target, built only with

@@ -1,6 +1,6 @@
 #include "protocol/QuarnMessage.h"
 
-#include "Content.h"
+#include "ChecksumContent.h"
 
 namespace protocol {
 

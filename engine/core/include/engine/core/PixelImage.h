@@ -6,7 +6,7 @@
 namespace engine {
 
 /// RGBA pixels, 8 bits per channel, rows from the top: decoded sprites, rendered frames.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;

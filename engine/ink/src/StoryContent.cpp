@@ -1,4 +1,4 @@
-#include "Content.h"
+#include "StoryContent.h"
 
 #include <charconv>
 #include <cstring>

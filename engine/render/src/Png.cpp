@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 
 #include <stb_image_write.h>
 
@@ -16,7 +16,7 @@ void AppendBytes(void* context, void* data, int size) {
 }
 }  // namespace
 
-Status SavePng(const Image& image, const std::string& path) {
+Status SavePng(const PixelImage& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0) {
         return Status::Error("empty image");
     }

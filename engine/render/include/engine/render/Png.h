@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/core/Image.h"
+#include "engine/core/PixelImage.h"
 #include "engine/core/Result.h"
 
 namespace engine {
 
 /// Writes an image as a PNG file, atomically (a crash leaves the old file or the new one).
-Status SavePng(const Image& image, const std::string& path);
+Status SavePng(const PixelImage& image, const std::string& path);
 
 }  // namespace engine

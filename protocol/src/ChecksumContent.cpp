@@ -1,4 +1,4 @@
-#include "Content.h"
+#include "ChecksumContent.h"
 
 #include "common/FloatText.h"
 
