@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "game/server/ClientConfig.h"
 #include "gameserver/ServerConfig.h"
+#include "testsupport/TempFolder.h"
 
 namespace game {
 namespace {
@@ -16,9 +16,8 @@ protected:
         std::ofstream(path) << text;
         return path;
     }
-    void TearDown() override { std::filesystem::remove(path); }
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("dermaga-client-" + std::to_string(::getpid()) + ".toml");
+    dermaga::test::TempFolder folder{"client"};
+    std::filesystem::path path = folder / "client.toml";
 };
 
 TEST_F(ClientConfigFile, ReadsServerKeysAndTimeouts) {
@@ -108,7 +107,7 @@ TEST_F(ClientConfigFile, ABadKeyIsRefusedByServerAndGameInTheSameWords) {
         {"a tab", "0123456789abcdef\t123456789abcdef"},
         {"not ASCII", "0123456789abcdef0123456789abcd\u00e9"},
     };
-    const std::string serverFile = path.string() + ".server";
+    const std::string serverFile = (folder / "server.toml").string();
     for (const char* setting : {"checksum_key", "envelope_key"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(setting) + ", " + c.name);
@@ -127,7 +126,6 @@ TEST_F(ClientConfigFile, ABadKeyIsRefusedByServerAndGameInTheSameWords) {
             EXPECT_EQ(client.Message(), path.string() + ": " + expected);
         }
     }
-    std::filesystem::remove(serverFile);
 }
 
 }  // namespace
