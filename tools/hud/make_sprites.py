@@ -49,6 +49,13 @@ def panel():
     return f"<rect x='2' y='2' width='92' height='92' rx='26' fill='{WHITE}'/>"
 
 
+@sprite("hud_panel_top", 96, 96)
+def panel_top():
+    # A window's title band: rounded above, square below where the window's body starts.
+    return (f"<rect x='2' y='2' width='92' height='92' rx='26' fill='{WHITE}'/>"
+            f"<rect x='2' y='48' width='92' height='48' fill='{WHITE}'/>")
+
+
 @sprite("hud_card", 96, 96)
 def card():
     # A lower edge one shade darker, so cards stand off the panel they lie on.
@@ -67,11 +74,6 @@ def pill():
     return f"<rect x='1' y='1' width='62' height='62' rx='31' fill='{WHITE}'/>"
 
 
-@sprite("hud_shade", 8, 8)
-def shade():
-    return f"<rect width='8' height='8' fill='{WHITE}'/>"
-
-
 # Shell button faces: open (teal, white text) and closed (white, grey text).
 @sprite("hud_tab_on", 96, 96)
 def tab_on():
@@ -88,7 +90,7 @@ def tab_off():
 @sprite("hud_tab_current", 96, 96)
 def tab_current():
     # The map the player is on: a flat grey face, pressed in.
-    return f"<rect x='2' y='10' width='92' height='84' rx='26' fill='#9AA3B0'/>"
+    return f"<rect x='2' y='10' width='92' height='84' rx='26' fill='#7D8794'/>"
 
 
 # Switches of the settings window.
@@ -112,6 +114,22 @@ def switch_off():
 def glyph(body, stroke=12):
     return (f"<g fill='none' stroke='{WHITE}' stroke-width='{stroke}' stroke-linecap='round' "
             f"stroke-linejoin='round'>{body}</g>")
+
+
+@sprite("hud_knob", 64, 64)
+def knob():
+    return (f"<circle cx='32' cy='34' r='28' fill='#00000030'/>"
+            f"<circle cx='32' cy='31' r='28' fill='{WHITE}'/>"
+            f"<circle cx='32' cy='31' r='12' fill='{TEAL}'/>")
+
+
+@sprite("hud_portrait_placeholder", 300, 360)
+def portrait_placeholder():
+    # Shown until the character's own portrait is found.
+    return (f"<rect width='300' height='360' rx='24' fill='#D5DCE6'/>"
+            f"<circle cx='150' cy='140' r='70' fill='#AEB8C6'/>"
+            f"<path d='M40 360 C40 260 90 230 150 230 C210 230 260 260 260 360Z' "
+            f"fill='#AEB8C6'/>")
 
 
 @sprite("hud_icon_clock", 128, 128)
@@ -175,12 +193,6 @@ def icon_tutorial():
             f"fill='{NAVY}'>?</text>")
 
 
-@sprite("hud_icon_vision", 128, 128)
-def icon_vision():
-    return (glyph("<circle cx='64' cy='64' r='50'/><circle cx='64' cy='64' r='28'/>", 11) +
-            f"<circle cx='64' cy='64' r='10' fill='{WHITE}'/>")
-
-
 @sprite("hud_icon_logout", 128, 128)
 def icon_logout():
     return glyph("<path d='M56 22 H30 A10 10 0 0 0 20 32 V96 A10 10 0 0 0 30 106 H56'/>"
@@ -233,11 +245,6 @@ def icon_chat():
             f"V94 H24 A16 16 0 0 1 8 78 V36 A16 16 0 0 1 24 20Z' fill='{WHITE}'/>"
             f"<g fill='{NAVY}'><circle cx='40' cy='57' r='9'/><circle cx='64' cy='57' r='9'/>"
             f"<circle cx='88' cy='57' r='9'/></g>")
-
-
-@sprite("hud_icon_check", 128, 128)
-def icon_check():
-    return glyph("<path d='M24 66 L52 94 L106 36'/>", 16)
 
 
 # Pictures.

@@ -130,9 +130,10 @@ def push_button(oid, parent, rect, caption, color=TEAL, text_color=WHITE, size=3
         icon(oid + "Icon", oid, at((0, 0.5), (28, 4), (56, 56)), icon_sprite,
              icon_color or text_color)
         label(oid + "Label", oid, fill(92, 20, 0, 8), caption, size, color=text_color,
-              bold=True, align="MiddleLeft")
+              bold=True, align="MiddleLeft", wrap=False)
     else:
-        label(oid + "Label", oid, fill(16, 16, 0, 8), caption, size, color=text_color, bold=True)
+        label(oid + "Label", oid, fill(16, 16, 0, 8), caption, size, color=text_color, bold=True,
+              wrap=False)
     return oid
 
 
@@ -143,15 +144,21 @@ def round_button(oid, parent, rect, sprite, color=NAVY, glyph=WHITE, active=True
     return oid
 
 
-def bar(oid, parent, rect, fill_color, value=0, max_value=100, interactable=False):
-    """A pill-shaped bar: a Slider whose fill grows from the left."""
+def bar(oid, parent, rect, fill_color, value=0, max_value=100, interactable=False, knob=False):
+    """A pill-shaped bar: a Slider whose fill grows from the left (with a knob to drag)."""
+    fields = {"minValue": 0, "maxValue": max_value, "value": value,
+              "interactable": interactable, "fillRect": ref(oid + "Fill"),
+              "colors": {"normal": WHITE, "pressed": WHITE, "disabled": WHITE}}
+    if knob:
+        fields["handleRect"] = ref(oid + "Knob")
     S.add(oid, parent, rect, [
         image("hud_pill", TRACK, PILL_BORDER, raycast=interactable, scale=0.5),
-        {"type": "Slider", "fields": {
-            "minValue": 0, "maxValue": max_value, "value": value, "interactable": interactable,
-            "fillRect": ref(oid + "Fill"),
-            "colors": {"normal": WHITE, "pressed": WHITE, "disabled": WHITE}}}])
+        {"type": "Slider", "fields": fields}])
     S.add(oid + "Fill", oid, fill(), [image("hud_pill", fill_color, PILL_BORDER, scale=0.5)])
+    if knob:
+        S.add(oid + "Knob", oid, {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                  "anchoredPosition": [0, 0], "sizeDelta": [72, 32]},
+              [image("hud_knob", WHITE, aspect=True)])
     return oid
 
 
@@ -159,7 +166,7 @@ def window_title(oid, parent, title, close_id=None, width=None):
     """A title band at the top of a window, with a close button at its right."""
     S.add(oid, parent, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                         "anchoredPosition": [0, 0], "sizeDelta": [0, 120]},
-          [image("hud_panel", NAVY, PANEL_BORDER, scale=1)])
+          [image("hud_panel_top", NAVY, PANEL_BORDER, scale=1)])
     label(oid + "Text", oid, fill(48, 140, 0, 0), title, 46, color=WHITE, bold=True,
           align="MiddleLeft")
     if close_id:
@@ -263,12 +270,14 @@ S.objects[-1]["components"].append({"type": "UIVolumeSettings", "fields": {
 window_title("settingTitle", "settingPanel", "Pengaturan")
 for i, (key, caption) in enumerate([("sound", "Efek Suara"), ("music", "Musik")]):
     top = -170 - i * 190
-    label(f"{key}Caption", "settingPanel", at((0, 1), (56, top), (400, 70)), caption, 40,
+    icon(f"{key}Icon", "settingPanel", at((0, 1), (56, top - 7), (56, 56)), f"hud_icon_{key}",
+         NAVY)
+    label(f"{key}Caption", "settingPanel", at((0, 1), (132, top), (400, 70)), caption, 40,
           bold=True, align="MiddleLeft")
     S.add(f"{key}Switch", "settingPanel", at((1, 1), (-56, top), (160, 80), pivot=(1, 1)),
           [image("hud_switch_on", WHITE, raycast=True, aspect=True), button()])
-    bar(f"{key}Volume", "settingPanel", at((0, 1), (56, top - 100), (708, 44)), TEAL, 1, 1,
-        interactable=True)
+    bar(f"{key}Volume", "settingPanel", at((0, 1), (76, top - 100), (668, 40)), TEAL, 1, 1,
+        interactable=True, knob=True)
 push_button("logoutButton", "settingPanel", at((0.5, 0), (0, 48), (460, 120), pivot=(0.5, 0)),
             "Keluar Akun", RED, WHITE, 40, icon_sprite="hud_icon_logout")
 
@@ -279,14 +288,16 @@ S.objects[-1]["transform"]["scale"] = [1, 0, 1]
 window_title("transportTitle", "transportPanel", "Peta Pelabuhan", "transportClose")
 # The picture keeps the port map's aspect, so the buttons sit on the places they name.
 MAP_RECT = at((0.5, 0), (0, 36), (1040, 589), pivot=(0.5, 0))
-S.add("transportMap", "transportPanel", MAP_RECT,
-      [image("hud_port_map", WHITE, sliced=PANEL_BORDER, scale=0.6)], active=False)
+S.add("transportMap", "transportPanel", MAP_RECT, [image("hud_port_map", WHITE)], active=False)
 S.add("transportSelection", "transportPanel", MAP_RECT, active=False)
 destinations = [("transportOffice", "Kantor", (0.15, 0.5)),
                 ("transportDocks", "Dermaga", (0.7, 0.42))]
 for oid, caption, anchor in destinations:
-    push_button(oid, "transportSelection", at(anchor, (0, 0), (280, 116), pivot=(0.5, 0.5)),
+    push_button(oid, "transportSelection", at(anchor, (0, 0), (300, 116), pivot=(0.5, 0.5)),
                 caption, WHITE, WHITE, 40, "hud_tab_on", "hud_icon_pin")
+    # The current map's face says it is not a choice; it needs no fading on top.
+    next(o for o in S.objects if o["id"] == oid)["components"][1]["fields"]["colors"][
+        "disabled"] = WHITE
 S.add("transportConfirm", "transportPanel", fill(), [image(None, DIM, raycast=True)],
       active=False)
 card("transportConfirmBox", "transportConfirm", at((0.5, 0.5), (0, 0), (1000, 640)))
@@ -343,8 +354,8 @@ VISION_PAGES = [
     ("hud_nilai", "<b>Nilai Kami</b>\nKolaborasi, Loyalitas, Melayani, Profesional dan "
                   "Responsif: lima nilai yang dinilai dalam setiap percakapanmu."),
 ]
-viewer("visionPanel", "Visi & Misi", "visionClose", at((0, 1), (180, -150), (560, 420)))
-label("visionDesc", "visionPanel", at((1, 1), (-180, -150), (440, 560), pivot=(1, 1)),
+viewer("visionPanel", "Visi & Misi", "visionClose", at((0, 1), (170, -170), (600, 400)))
+label("visionDesc", "visionPanel", at((1, 1), (-160, -170), (470, 540), pivot=(1, 1)),
       VISION_PAGES[0][1], 36, align="UpperLeft", rich=True)
 S.objects[next(i for i, o in enumerate(S.objects) if o["id"] == "visionPanel")][
     "components"].append({"type": "VisionMissionManager", "fields": {
@@ -360,7 +371,7 @@ S.objects[-1]["transform"]["scale"] = [1, 0, 1]
 card("interactionPortraitFrame", "interactionBox", at((0, 0.5), (48, 30), (340, 420),
                                                       pivot=(0, 0.5)), LIGHT, "hud_card")
 S.add("interactionPortrait", "interactionPortraitFrame", fill(16, 16, 16, 24),
-      [image(None, WHITE, aspect=True)])
+      [image("hud_portrait_placeholder", WHITE, aspect=True)])
 label("interactionName", "interactionBox", at((0, 1), (430, -56), (620, 70)), "", 52,
       bold=True, align="MiddleLeft", wrap=False)
 label("interactionDescription", "interactionBox", at((0, 1), (430, -140), (620, 260)), "", 36,
@@ -405,15 +416,15 @@ for i, (key, caption, sprite, colour) in enumerate([
     label(f"dayReport{key}Value", box, at((0, 0), (140, 30), (260, 70)), "0", 56, bold=True,
           align="MiddleLeft", wrap=False)
 for k, (name, colour) in enumerate(CATEGORIES):
-    top = -356 - k * 82
+    top = -330 - k * 72
     label(f"report{k}Name", "dayReportBox", at((0, 1), (60, top), (330, 64)), name, 36,
           bold=True, align="MiddleLeft", wrap=False)
     bar(f"report{k}Bar", "dayReportBox", at((0, 1), (400, top - 14), (740, 36)), colour)
     label(f"report{k}Percent", "dayReportBox", at((1, 1), (-60, top), (180, 64), pivot=(1, 1)),
           "0,0% ", 36, color=GREY, bold=True, align="MiddleRight", wrap=False)
-label("dayReportQuote", "dayReportBox", at((0.5, 0), (0, 176), (1200, 60), pivot=(0.5, 0)),
+label("dayReportQuote", "dayReportBox", at((0.5, 0), (0, 164), (1200, 60), pivot=(0.5, 0)),
       "Ayo tetap semangat", 38, color=TEAL, bold=True)
-push_button("dayReportConfirm", "dayReportBox", at((0.5, 0), (0, 44), (420, 116), pivot=(0.5, 0)),
+push_button("dayReportConfirm", "dayReportBox", at((0.5, 0), (0, 36), (420, 116), pivot=(0.5, 0)),
             "Lanjut", TEAL, icon_sprite="hud_icon_next")
 
 # Weekly report: no part of the game opens it yet.
