@@ -31,9 +31,11 @@ FONT = "font-family='Noto Sans' font-weight='bold'"
 SPRITES = {}
 
 
-def sprite(name, width, height):
+def sprite(name, width, height, scale=1.0):
+    """Registers a drawing of width x height units, rendered at `scale` pixels per unit
+    (large backgrounds are rendered small: they decode faster and stretch without harm)."""
     def register(draw):
-        SPRITES[name] = (width, height, draw)
+        SPRITES[name] = (width, height, scale, draw)
         return draw
     return register
 
@@ -110,7 +112,7 @@ def switch_off():
             f"stroke-linecap='round'/>")
 
 
-# Glyphs: white on transparent, 128 px, tinted by the scene.
+# Glyphs: white on transparent, drawn on 128 units and rendered at 96 px, tinted by the scene.
 def glyph(body, stroke=12):
     return (f"<g fill='none' stroke='{WHITE}' stroke-width='{stroke}' stroke-linecap='round' "
             f"stroke-linejoin='round'>{body}</g>")
@@ -132,12 +134,12 @@ def portrait_placeholder():
             f"fill='#AEB8C6'/>")
 
 
-@sprite("hud_icon_clock", 128, 128)
+@sprite("hud_icon_clock", 128, 128, 0.75)
 def icon_clock():
     return glyph("<circle cx='64' cy='64' r='48'/><path d='M64 36 V64 L84 78'/>")
 
 
-@sprite("hud_icon_calendar", 128, 128)
+@sprite("hud_icon_calendar", 128, 128, 0.75)
 def icon_calendar():
     return (glyph("<rect x='18' y='26' width='92' height='84' rx='16'/><path d='M42 14 V36 "
                   "M86 14 V36'/>") +
@@ -148,13 +150,13 @@ def icon_calendar():
             f"<rect x='36' y='86' width='16' height='12' rx='4'/></g>")
 
 
-@sprite("hud_icon_pin", 128, 128)
+@sprite("hud_icon_pin", 128, 128, 0.75)
 def icon_pin():
     return (f"<path d='M64 118 C64 118 22 74 22 48 A42 42 0 0 1 106 48 C106 74 64 118 64 118Z' "
             f"fill='{WHITE}'/><circle cx='64' cy='48' r='16' fill='{NAVY}'/>")
 
 
-@sprite("hud_icon_coin", 128, 128)
+@sprite("hud_icon_coin", 128, 128, 0.75)
 def icon_coin():
     return (f"<circle cx='64' cy='68' r='52' fill='{GOLD_DARK}'/>"
             f"<circle cx='64' cy='60' r='52' fill='{GOLD}'/>"
@@ -163,7 +165,7 @@ def icon_coin():
             f"fill='{GOLD_DARK}'>$</text>")
 
 
-@sprite("hud_icon_status", 128, 128)
+@sprite("hud_icon_status", 128, 128, 0.75)
 def icon_status():
     return (f"<g fill='{WHITE}'><rect x='18' y='64' width='20' height='46' rx='6'/>"
             f"<rect x='44' y='40' width='20' height='70' rx='6'/>"
@@ -171,7 +173,7 @@ def icon_status():
             f"<rect x='96' y='22' width='20' height='88' rx='6'/></g>")
 
 
-@sprite("hud_icon_settings", 128, 128)
+@sprite("hud_icon_settings", 128, 128, 0.75)
 def icon_settings():
     teeth = "".join(
         f"<rect x='56' y='8' width='16' height='28' rx='5' transform='rotate({a} 64 64)'/>"
@@ -180,66 +182,66 @@ def icon_settings():
             f"<circle cx='64' cy='64' r='17' fill='{NAVY}'/>")
 
 
-@sprite("hud_icon_map", 128, 128)
+@sprite("hud_icon_map", 128, 128, 0.75)
 def icon_map():
     return (glyph("<path d='M14 30 L46 18 L82 30 L114 18 V98 L82 110 L46 98 L14 110Z'/>"
                   "<path d='M46 18 V98 M82 30 V110'/>", 10))
 
 
-@sprite("hud_icon_tutorial", 128, 128)
+@sprite("hud_icon_tutorial", 128, 128, 0.75)
 def icon_tutorial():
     return (f"<circle cx='64' cy='64' r='54' fill='{WHITE}'/>"
             f"<text x='64' y='92' text-anchor='middle' {FONT} font-size='80' "
             f"fill='{NAVY}'>?</text>")
 
 
-@sprite("hud_icon_logout", 128, 128)
+@sprite("hud_icon_logout", 128, 128, 0.75)
 def icon_logout():
     return glyph("<path d='M56 22 H30 A10 10 0 0 0 20 32 V96 A10 10 0 0 0 30 106 H56'/>"
                  "<path d='M52 64 H110 M88 40 L112 64 L88 88'/>")
 
 
-@sprite("hud_icon_recenter", 128, 128)
+@sprite("hud_icon_recenter", 128, 128, 0.75)
 def icon_recenter():
     return (glyph("<circle cx='64' cy='64' r='36'/><path d='M64 8 V28 M64 100 V120 M8 64 H28 "
                   "M100 64 H120'/>", 11) + f"<circle cx='64' cy='64' r='14' fill='{WHITE}'/>")
 
 
-@sprite("hud_icon_close", 128, 128)
+@sprite("hud_icon_close", 128, 128, 0.75)
 def icon_close():
     return glyph("<path d='M34 34 L94 94 M94 34 L34 94'/>", 16)
 
 
-@sprite("hud_icon_next", 128, 128)
+@sprite("hud_icon_next", 128, 128, 0.75)
 def icon_next():
     return glyph("<path d='M48 24 L88 64 L48 104'/>", 16)
 
 
-@sprite("hud_icon_prev", 128, 128)
+@sprite("hud_icon_prev", 128, 128, 0.75)
 def icon_prev():
     return glyph("<path d='M80 24 L40 64 L80 104'/>", 16)
 
 
-@sprite("hud_icon_sound", 128, 128)
+@sprite("hud_icon_sound", 128, 128, 0.75)
 def icon_sound():
     return (f"<path d='M16 48 H40 L70 20 V108 L40 80 H16Z' fill='{WHITE}'/>" +
             glyph("<path d='M86 44 A28 28 0 0 1 86 84 M98 30 A46 46 0 0 1 98 98'/>", 10))
 
 
-@sprite("hud_icon_music", 128, 128)
+@sprite("hud_icon_music", 128, 128, 0.75)
 def icon_music():
     return (f"<g fill='{WHITE}'><ellipse cx='36' cy='98' rx='20' ry='15'/>"
             f"<ellipse cx='96' cy='86' rx='20' ry='15'/></g>" +
             glyph("<path d='M54 98 V26 L114 14 V86'/><path d='M54 46 L114 34'/>", 10))
 
 
-@sprite("hud_icon_heart", 128, 128)
+@sprite("hud_icon_heart", 128, 128, 0.75)
 def icon_heart():
     return (f"<path d='M64 112 C20 80 8 56 16 36 C26 12 56 12 64 36 C72 12 102 12 112 36 "
             f"C120 56 108 80 64 112Z' fill='{WHITE}'/>")
 
 
-@sprite("hud_icon_chat", 128, 128)
+@sprite("hud_icon_chat", 128, 128, 0.75)
 def icon_chat():
     return (f"<path d='M24 20 H104 A16 16 0 0 1 120 36 V78 A16 16 0 0 1 104 94 H56 L30 114 "
             f"V94 H24 A16 16 0 0 1 8 78 V36 A16 16 0 0 1 24 20Z' fill='{WHITE}'/>"
@@ -303,7 +305,7 @@ def ship(x, y, scale=1.0, hull=RED):
             container(x + 82 * s, y - 28 * s, ORANGE, 56 * s, 28 * s))
 
 
-@sprite("hud_port_map", 1200, 680)
+@sprite("hud_port_map", 1200, 680, 0.87)
 def port_map():
     # The port from above-front: the office on land at left, the docks with cranes at right.
     land = (f"<rect width='1200' height='680' fill='{SEA}'/>" + sea_waves(1200, 470, 5, SEA_LIGHT) +
@@ -498,25 +500,25 @@ def nilai():
     return f"<rect width='1000' height='560' fill='{LIGHT}'/>{cards}"
 
 
-@sprite("hud_loading_bg", 1920, 1080)
+@sprite("hud_loading_bg", 1920, 1080, 0.25)
 def loading_bg():
     return (f"<rect width='1920' height='1080' fill='{NAVY}'/>" +
             sea_waves(1920, 640, 9, '#2E5A8A', 160, 14))
 
 
-@sprite("hud_loading_default", 1920, 1080)
+@sprite("hud_loading_default", 1920, 1080, 0.4)
 def loading_default():
     return (f"<rect width='1920' height='1080' fill='{DEEP}'/>" +
             sea_waves(1920, 700, 8, '#24476F', 160, 14) +
             ship(760, 640, 1.8, TEAL))
 
 
-@sprite("hud_cover_week", 1000, 560)
+@sprite("hud_cover_week", 1000, 560, 0.7)
 def cover_week():
     return visi()
 
 
-@sprite("hud_cover_day", 1000, 560)
+@sprite("hud_cover_day", 1000, 560, 0.7)
 def cover_day():
     return (f"<rect width='1000' height='560' fill='#FBD5A5'/>"
             f"<circle cx='500' cy='380' r='150' fill='#FFE08A'/>"
@@ -524,13 +526,13 @@ def cover_day():
             sea_waves(1000, 430, 3, SEA_LIGHT) + office_building(380, 200, 1.3))
 
 
-def render(name, width, height, body, out_dir, work):
+def render(name, width, height, scale, body, out_dir, work):
     source = os.path.join(work, name + ".svg")
     with open(source, "w", encoding="utf-8") as f:
         f.write(svg(width, height, body))
     target = os.path.join(out_dir, name + ".png")
-    subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", target, source],
-                   check=True)
+    subprocess.run(["rsvg-convert", "-w", str(round(width * scale)), "-h",
+                    str(round(height * scale)), "-o", target, source], check=True)
 
 
 def main():
@@ -538,8 +540,8 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content", "sprites", "hud")
     os.makedirs(out_dir, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
-        for name, (width, height, draw) in sorted(SPRITES.items()):
-            render(name, width, height, draw(), out_dir, work)
+        for name, (width, height, scale, draw) in sorted(SPRITES.items()):
+            render(name, width, height, scale, draw(), out_dir, work)
     print(f"{len(SPRITES)} sprites in {out_dir}")
 
 

@@ -355,7 +355,7 @@ VISION_PAGES = [
                   "Responsif: lima nilai yang dinilai dalam setiap percakapanmu."),
 ]
 viewer("visionPanel", "Visi & Misi", "visionClose", at((0, 1), (170, -170), (600, 400)))
-label("visionDesc", "visionPanel", at((1, 1), (-160, -170), (470, 540), pivot=(1, 1)),
+label("visionDesc", "visionPanel", at((1, 1), (-160, -170), (440, 540), pivot=(1, 1)),
       VISION_PAGES[0][1], 36, align="UpperLeft", rich=True)
 S.objects[next(i for i, o in enumerate(S.objects) if o["id"] == "visionPanel")][
     "components"].append({"type": "VisionMissionManager", "fields": {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -86,15 +88,33 @@ void PageViewer::SetShown(const engine::Ref<engine::ui::Button>& button, bool sh
     }
 }
 
+engine::ui::SpritePtr PageViewer::PageSprite(const std::string& name) {
+    for (const auto& [decodedName, sprite] : decoded_) {
+        if (decodedName == name) {
+            return sprite;
+        }
+    }
+    auto sprite =
+        Owner().GetWorld().Service<engine::ContentPack>().Assets().Get<engine::SpriteImage>(name);
+    if (!sprite) {
+        engine::Log::Warning("[Page Viewer] " + sprite.Message());
+        return nullptr;
+    }
+    decoded_.emplace_back(name, sprite.Value());
+    return sprite.Value();
+}
+
 void TutorialManager::ShowPage(int index) {
-    if (engine::ui::Image* image = TutorialImage.Get()) {
-        image->sprite = TutorialSprites[static_cast<std::size_t>(index)];
+    engine::ui::Image* image = TutorialImage.Get();
+    if (auto page = PageSprite(TutorialSprites[static_cast<std::size_t>(index)]); image && page) {
+        image->sprite = page;
     }
 }
 
 void VisionMissionManager::ShowPage(int index) {
-    if (engine::ui::Image* image = ImageRef.Get()) {
-        image->sprite = ImageSprites[static_cast<std::size_t>(index)];
+    engine::ui::Image* image = ImageRef.Get();
+    if (auto page = PageSprite(ImageSprites[static_cast<std::size_t>(index)]); image && page) {
+        image->sprite = page;
     }
     if (engine::ui::Text* desc = Desc.Get(); desc && index < static_cast<int>(DescList.size())) {
         desc->SetText(DescList[static_cast<std::size_t>(index)]);

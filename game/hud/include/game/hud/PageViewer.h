@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,7 +23,8 @@ namespace game {
 
 /// What the tutorial and vision/mission viewers share: pages of pictures with "next" and
 /// "previous" buttons, the first hidden on the last page and the second on the first. Every
-/// time the viewer becomes active it starts again at page 0.
+/// time the viewer becomes active it starts again at page 0. Pages are sprite names, decoded
+/// when first shown: large pictures that wait in a closed window do not slow the HUD's load.
 class PageViewer : public engine::Component {
 public:
     engine::Ref<engine::ui::Button> NextBtn;
@@ -43,6 +45,9 @@ protected:
     virtual int PageCount() const = 0;
     /// Shows page `index` (a valid one).
     virtual void ShowPage(int index) = 0;
+    /// The sprite of that name from the content (nullptr, with a warning, when there is none);
+    /// each is decoded once.
+    engine::ui::SpritePtr PageSprite(const std::string& name);
 
 private:
     void ShowFirstPage();
@@ -50,6 +55,7 @@ private:
 
     std::string missingWarning_;
     int index_ = 0;
+    std::vector<std::pair<std::string, engine::ui::SpritePtr>> decoded_;
 };
 
 /// Pages through the tutorial pictures.
@@ -58,7 +64,8 @@ public:
     TutorialManager() : PageViewer("WARNING NO TUTORIAL FOUND") {}
 
     engine::Ref<engine::ui::Image> TutorialImage;
-    std::vector<engine::ui::SpritePtr> TutorialSprites;
+    /// The pages' sprite names, in order.
+    std::vector<std::string> TutorialSprites;
 
     /// The designer fields content files set.
     static void Describe(engine::FieldList<TutorialManager>& fields);
@@ -77,7 +84,8 @@ public:
     engine::Ref<engine::ui::Text> Desc;
     /// One description per page; at least as many as ImageSprites.
     std::vector<std::string> DescList;
-    std::vector<engine::ui::SpritePtr> ImageSprites;
+    /// The pages' sprite names, in order.
+    std::vector<std::string> ImageSprites;
 
     /// The designer fields content files set.
     static void Describe(engine::FieldList<VisionMissionManager>& fields);
