@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
@@ -13,7 +14,9 @@
 #include "game/hud/PageViewer.h"
 #include "game/hud/SessionExit.h"
 #include "game/hud/UIDayReport.h"
+#include "game/hud/UIMissionObject.h"
 #include "game/hud/UITransport.h"
+#include "game/hud/UIWeeklyReport.h"
 #include "game/hud/ZelUIManager.h"
 #include "game/ui/UIGeneralController.h"
 
@@ -383,6 +386,48 @@ TEST_F(HudTest, EachQuestionOfTheSharedConfirmationStartsFromNoActions) {
     EXPECT_EQ(TextOf("popupConfirmText"), "Apakah anda yakin ingin log out dari akun ini?");
     Tap("popupConfirmOk");
     EXPECT_EQ(exit.logouts, 1);
+}
+
+TEST_F(HudTest, TheWeeklyReportClosesFlatAndAClaimedMissionShowsItsDisabledButton) {
+    StartGame();
+    auto* weekly = Find("WeeklyReport")->GetComponent<UIWeeklyReport>();
+    int closed = 0;
+    weekly->OnYes = [&closed] { ++closed; };
+    weekly->Open();
+    runner.StepSeconds(0.3f);
+    Tap("weeklyOk");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Shown("weeklyPanel"));
+    EXPECT_EQ(Find("weeklyPanel")->GetTransform().LocalScale(), (engine::Vec3{1, 0, 1}));
+
+    // A mission item made as a designer would: a claim button with a label and a slider.
+    auto& item = world.CreateObjectWith<engine::ui::RectTransform>(
+        "Mission", &Find("Windows")->GetTransform());
+    auto& claim = world.CreateObjectWith<engine::ui::RectTransform>("Claim", &item.GetTransform());
+    auto& claimButton = claim.AddComponent<engine::ui::Button>();
+    world.CreateObjectWith<engine::ui::RectTransform>("Label", &claim.GetTransform())
+        .AddComponent<engine::ui::Text>();
+    auto& progress =
+        world.CreateObjectWith<engine::ui::RectTransform>("Progress", &item.GetTransform());
+    auto& slider = progress.AddComponent<engine::ui::Slider>();
+    auto& mission = item.AddComponent<UIMissionObject>();
+    mission.claimRewardButton = &claimButton;
+    mission.progressSlider = &slider;
+    MissionData data;
+    data.Title = "Sapa tiga tamu";
+    data.requiredAmount = 3;
+    data.progressAmount = 2;
+    mission.Initialize(data);
+    EXPECT_FALSE(claim.ActiveSelf());
+    EXPECT_FLOAT_EQ(slider.Value(), 2);
+    EXPECT_FALSE(mission.ShowOnTop());
+    data.IsCompleted = data.RewardClaimed = true;
+    mission.Initialize(data);
+    EXPECT_TRUE(claim.ActiveSelf());
+    EXPECT_FALSE(progress.ActiveSelf());
+    EXPECT_FALSE(claimButton.Interactable());
+    EXPECT_EQ(engine::ui::UiQuery::TextOf(claim), "Sudah diklaim");
+    EXPECT_TRUE(mission.ShowOnBottom());
 }
 
 TEST_F(HudTest, TheBarsAndButtonsHideDuringAConversationAndComeBack) {
