@@ -214,10 +214,11 @@ def chip(oid, x, width, sprite, value, anchor=(0, 1), icon_color=WHITE, pivot=No
           bold=True, align="MiddleLeft", wrap=False)
 
 
-chip("dayChip", 28, 250, "hud_icon_calendar", "Hari-1")
-chip("clockChip", 296, 230, "hud_icon_clock", "08:00")
-chip("locationChip", 544, 400, "hud_icon_pin", "Kantor", icon_color=ORANGE)
-chip("coinChip", -28, 280, "hud_icon_coin", "0", anchor=(1, 1), pivot=(1, 1))
+# Wide enough for "Hari-30", "17:05" and six-figure coins.
+chip("dayChip", 28, 290, "hud_icon_calendar", "Hari-1")
+chip("clockChip", 334, 230, "hud_icon_clock", "08:00")
+chip("locationChip", 580, 400, "hud_icon_pin", "Kantor", icon_color=ORANGE)
+chip("coinChip", -28, 320, "hud_icon_coin", "0", anchor=(1, 1), pivot=(1, 1))
 
 # Bottom bar: the shell's buttons on a rounded tray.
 S.add("bottomPanel", "hud", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
