@@ -5,6 +5,10 @@ The layout is made for a 1920 x 1080 landscape screen and scales with the screen
 a wider phone gets more room at the sides; everything is anchored to the edge it belongs to.
 Text is at least 28 units high (about 1.7 mm on a 6-inch phone) and buttons at least 110.
 
+Three canvases: "HUD" (order 0: the bars, then the object "DialogueRoot" where the dialogue
+panel belongs, then the windows, the interaction window and the reports), "Popups" (20) and
+"LoadingScreen" (30). Edit this script, not the JSON it writes.
+
     tools/hud/make_ui_scene.py [OUT_FILE]
 """
 import json
