@@ -20,9 +20,9 @@ protected:
     GameRun Play(const std::string& text) {
         std::filesystem::path script = folder / "t.play";
         std::ofstream(script) << text;
-        std::string command = std::string(DERMAGA_BINARY) + " --headless --data-dir '" +
-                              (folder / "data").string() + "' --play-script '" + script.string() +
-                              "' 2>&1";
+        std::string command =
+            std::string(DERMAGA_BINARY) + " --headless --dev-scene harbour --data-dir '" +
+            (folder / "data").string() + "' --play-script '" + script.string() + "' 2>&1";
         GameRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) {
