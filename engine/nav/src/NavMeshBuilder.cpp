@@ -5,6 +5,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -65,6 +66,9 @@ std::vector<unsigned char> TriangleAreas(const NavMeshInput& input, float maxSlo
     return areas;
 }
 
+/// 64 million cells: a 1.6 km square map at 20 cm cells.
+constexpr long long kMaxCells = 8192LL * 8192LL;
+
 constexpr char kCacheMagic[4] = {'D', 'N', 'A', 'V'};
 constexpr std::uint32_t kCacheVersion = 1;
 constexpr std::size_t kCacheHeader =
@@ -82,16 +86,30 @@ Result<std::shared_ptr<const NavMesh>> BuildNavMesh(const NavMeshInput& input,
     const int vertCount = static_cast<int>(input.vertices.size());
     const int triCount = input.TriangleCount();
     rcCalcBounds(verts, vertCount, cfg.bmin, cfg.bmax);
+    // A border of cells keeps geometry that is flat in x or z (a wall alone) a real grid.
+    for (int axis : {0, 2}) {
+        cfg.bmin[axis] -= 2 * cfg.cs;
+        cfg.bmax[axis] += 2 * cfg.cs;
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (static_cast<long long>(cfg.width) * cfg.height > kMaxCells) {
+        return Status::Error("the geometry is too large to sample (" + std::to_string(cfg.width) +
+                             " x " + std::to_string(cfg.height) + " cells; use larger cells)");
+    }
+    std::vector<unsigned char> areas = TriangleAreas(input, settings.maxSlope);
+    if (std::find(areas.begin(), areas.end(), RC_WALKABLE_AREA) == areas.end()) {
+        return Status::Error(
+            "no walkable triangle is flat enough (the steepest walkable slope "
+            "is " +
+            std::to_string(static_cast<int>(settings.maxSlope)) + " degrees)");
+    }
 
     rcContext ctx(false);
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
                                        cfg.cs, cfg.ch)) {
-        return Status::Error("the geometry is too large to sample (" + std::to_string(cfg.width) +
-                             " x " + std::to_string(cfg.height) + " cells)");
+        return Status::Error("out of memory for the height field");
     }
-    std::vector<unsigned char> areas = TriangleAreas(input, settings.maxSlope);
     if (!rcRasterizeTriangles(&ctx, verts, vertCount, input.triangles.data(), areas.data(),
                               triCount, *solid, cfg.walkableClimb)) {
         return Status::Error("the geometry cannot be rasterised");
