@@ -7,6 +7,8 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "DevNavScene.h"
+#include "engine/anim/AnimContent.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioContent.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/SdlBackend.h"
 #include "engine/desktop/SdlMixerAudioBackend.h"
+#include "engine/nav/NavContent.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiContent.h"
 #include "game/app/ServerConnection.h"
@@ -28,6 +31,8 @@ constexpr double kDefaultHeadlessSeconds = 5;
 void RegisterContentTypes(engine::ContentPack& content) {
     engine::ui::RegisterUiTypes(content.Components());
     engine::RegisterAudioTypes(content.Components());
+    engine::RegisterNavTypes(content);
+    engine::RegisterAnimTypes(content);
     game::RegisterUiTypes(content.Components());
     game::RegisterCoreTypes(content);
 }
@@ -44,6 +49,7 @@ int main(int argc, char** argv) {
     int width = 1280, height = 720;
     std::string serverConfig;
     bool printServerDir = false;
+    std::string devScene;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -64,6 +70,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--print-server-dir", printServerDir,
                  "Print the folder of the embedded server these options use (nothing with "
                  "--server-config), then exit");
+    cli.add_option("--dev-scene", devScene,
+                   "Start a development scene instead of the game: nav (click-to-walk on a "
+                   "navigation mesh, F3 shows the mesh)")
+        ->check(CLI::IsMember({"nav"}));
     cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(320, 7680));
     cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(240, 4320));
     CLI11_PARSE(cli, argc, argv);
@@ -113,7 +123,11 @@ int main(int argc, char** argv) {
         world.Service<engine::AudioDevice>().SetBackend(engine::OpenDesktopAudio());
     }
 
-    game::StartDemoScene(world);
+    if (devScene == "nav") {
+        game::StartDevNavScene(world);
+    } else {
+        game::StartDemoScene(world);
+    }
     engine::App app(world, std::move(backend), options);
     engine::Status run = app.Run();
     if (!run) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 void RegisterNavTypes(ContentPack& content) {
-    RegisterModelAssets(content.Assets());
+    RegisterModelTypes(content);
     content.Components().Register<NavMeshSurface>("NavMeshSurface");
     content.Components().Register<NavMeshSource>("NavMeshSource");
     content.Components().Register<NavMeshAgent>("NavMeshAgent");

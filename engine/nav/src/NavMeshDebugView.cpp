@@ -17,8 +17,8 @@ namespace {
 constexpr float kSurfaceLift = 0.04f;
 constexpr float kEdgeLift = 0.06f;
 constexpr float kPathLift = 0.1f;
-constexpr float kEdgeWidth = 0.05f;
-constexpr float kPathWidth = 0.1f;
+constexpr float kEdgeWidth = 0.07f;
+constexpr float kPathWidth = 0.16f;
 constexpr float kPathSeconds = 0.1f;
 
 const Vec3 kUp{0, 1, 0};
@@ -62,23 +62,24 @@ void NavMeshDebugView::Describe(FieldList<NavMeshDebugView>& fields) {
 }
 
 void NavMeshDebugView::Start() {
-    surface_ = &Layer(GetTransform(), "NavMesh Surface", {0.1f, 0.75f, 0.95f, 0.45f});
-    paths_ = &Layer(GetTransform(), "NavMesh Paths", {1, 0.85f, 0.1f, 1});
+    surface_ = &Layer(GetTransform(), "NavMesh Surface", {0.15f, 0.8f, 0.45f, 0.4f});
+    edges_ = &Layer(GetTransform(), "NavMesh Edges", {0.05f, 0.4f, 0.2f, 1});
+    paths_ = &Layer(GetTransform(), "NavMesh Paths", {1, 0.6f, 0.05f, 1});
     Show(visible);
 }
 
 void NavMeshDebugView::OnDestroy() {
-    Destroy(surface_.Get());
-    Destroy(paths_.Get());
+    for (const Ref<SceneObject>& layer : {surface_, edges_, paths_}) {
+        Destroy(layer.Get());
+    }
 }
 
 void NavMeshDebugView::Show(bool shown) {
     visible = shown;
-    if (surface_) {
-        surface_->SetActive(shown);
-    }
-    if (paths_) {
-        paths_->SetActive(shown);
+    for (const Ref<SceneObject>& layer : {surface_, edges_, paths_}) {
+        if (layer) {
+            layer->SetActive(shown);
+        }
     }
     sincePaths_ = kPathSeconds;
 }
@@ -102,19 +103,24 @@ void NavMeshDebugView::Update() {
 
 void NavMeshDebugView::RebuildMesh() {
     drawn_ = Navigation::Of(Owner().GetWorld()).Mesh();
-    auto mesh = std::make_shared<Mesh>();
+    auto surface = std::make_shared<Mesh>();
+    auto edges = std::make_shared<Mesh>();
     if (drawn_) {
         const Transform& t = GetTransform();
         for (const NavMesh::Triangle& tri : drawn_->Triangles()) {
-            AddTriangle(*mesh, Lifted(t, tri.a, kSurfaceLift), Lifted(t, tri.b, kSurfaceLift),
+            AddTriangle(*surface, Lifted(t, tri.a, kSurfaceLift), Lifted(t, tri.b, kSurfaceLift),
                         Lifted(t, tri.c, kSurfaceLift));
         }
         for (const NavMesh::Edge& edge : drawn_->PolygonEdges()) {
-            AddStrip(*mesh, Lifted(t, edge.a, kEdgeLift), Lifted(t, edge.b, kEdgeLift), kEdgeWidth);
+            AddStrip(*edges, Lifted(t, edge.a, kEdgeLift), Lifted(t, edge.b, kEdgeLift),
+                     kEdgeWidth);
         }
     }
     if (surface_) {
-        surface_->GetComponent<MeshRenderer>()->mesh = std::move(mesh);
+        surface_->GetComponent<MeshRenderer>()->mesh = std::move(surface);
+    }
+    if (edges_) {
+        edges_->GetComponent<MeshRenderer>()->mesh = std::move(edges);
     }
 }
 

@@ -23,8 +23,9 @@ Result<Model> LoadModel(const AssetFile& file) {
 
 }  // namespace
 
-void RegisterModelAssets(AssetDatabase& assets) {
-    assets.RegisterKind<Model>("model", "models", {".gltf", ".glb"}, &LoadModel);
+void RegisterModelTypes(ContentPack& content) {
+    content.Assets().RegisterKind<Model>("model", "models", {".gltf", ".glb"}, &LoadModel);
+    content.Components().Register<ModelInstance>("ModelInstance");
 }
 
 void BuildModelObjects(const Model& model, Transform& parent) {

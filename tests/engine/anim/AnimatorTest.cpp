@@ -43,8 +43,7 @@ protected:
             folder / "models/figure.gltf");
         std::ofstream(folder / "scenes/Figure.scene.json") << kFigureScene;
         pack.SetRoot(folder.Path());
-        RegisterModelAssets(pack.Assets());
-        pack.Components().Register<ModelInstance>("ModelInstance");
+        RegisterModelTypes(pack);
         RegisterAnimTypes(pack);
         world.Scenes().AddSource(std::make_unique<FileSceneSource>(pack));
         auto op = world.Scenes().LoadSceneAsync("Figure");

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Lets content files name NavMeshSurface, NavMeshSource, NavMeshAgent and
-/// NavMeshDebugView, and model assets (walkable and solid geometry).
+/// NavMeshDebugView, and models (RegisterModelTypes: walkable and solid geometry).
 void RegisterNavTypes(ContentPack& content);
 
 }  // namespace engine

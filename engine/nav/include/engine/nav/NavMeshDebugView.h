@@ -29,7 +29,7 @@ private:
     void RebuildMesh();
     void RebuildPaths();
 
-    Ref<SceneObject> surface_, paths_;
+    Ref<SceneObject> surface_, edges_, paths_;
     std::shared_ptr<const NavMesh> drawn_;
     float sincePaths_ = 0;
 };

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/AssetDatabase.h"
+#include "engine/content/ContentPack.h"
 #include "engine/content/Fields.h"
 #include "engine/render/GltfLoader.h"
 #include "engine/render/Mesh.h"
@@ -22,8 +22,8 @@ struct Model {
     std::vector<ModelNode> nodes;
 };
 
-/// Adds the "model" asset kind (models/*.gltf and *.glb) to a content folder's assets.
-void RegisterModelAssets(AssetDatabase& assets);
+/// Lets content files name model assets (models/*.gltf and *.glb) and ModelInstance.
+void RegisterModelTypes(ContentPack& content);
 
 /// Rebuilds a model's nodes as children of `parent`, each part with a MeshRenderer in the
 /// node's colour; the objects take the nodes' names, which animation clips address.
