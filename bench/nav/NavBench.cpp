@@ -1,0 +1,82 @@
+// Navigation: building a map's mesh, and one frame of a crowd walking it.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/Navigation.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kHalfMap = 30;  // a 60 m x 60 m map
+
+/// The floor of a 60 m x 60 m map with 200 crates and containers on it, the same each run.
+NavMeshInput DockYard() {
+    NavMeshInput input;
+    input.AddBox({2 * kHalfMap, 0.2f, 2 * kHalfMap}, Mat4::Translate({0, -0.1f, 0}),
+                 NavArea::Walkable);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> place(-kHalfMap + 2, kHalfMap - 2), size(0.6f, 2.5f),
+        turn(0, 90);
+    for (int i = 0; i < 200; ++i) {
+        Vec3 extent{size(rng), size(rng), size(rng)};
+        input.AddBox(extent,
+                     Mat4::TRS({place(rng), extent.y / 2, place(rng)},
+                               Quat::Euler({0, turn(rng), 0}), Vec3::One()),
+                     NavArea::Obstacle);
+    }
+    return input;
+}
+
+void BM_BuildNavMesh60mWith200Boxes(benchmark::State& state) {
+    const NavMeshInput input = DockYard();
+    const NavMeshBuildSettings settings;
+    for (auto _ : state) {
+        auto mesh = BuildNavMesh(input, settings);
+        if (!mesh) {
+            state.SkipWithError(mesh.Message().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(mesh);
+    }
+}
+BENCHMARK(BM_BuildNavMesh60mWith200Boxes)->Unit(benchmark::kMillisecond);
+
+/// One world frame with 40 agents of one crowd walking across the yard; each gets a new
+/// destination when it arrives, so the crowd never stands still.
+void BM_FrameWith40WalkingAgents(benchmark::State& state) {
+    World world;
+    Navigation& nav = Navigation::Of(world);
+    nav.SetNavMesh(BuildNavMesh(DockYard(), NavMeshBuildSettings{}).Value());
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> place(-kHalfMap + 1, kHalfMap - 1);
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 40; ++i) {
+        SceneObject& walker = world.CreateObject("Walker");
+        walker.GetTransform().SetPosition({place(rng), 0, place(rng)});
+        NavMeshAgent& agent = walker.AddComponent<NavMeshAgent>();
+        agent.SetDestination({place(rng), 0, place(rng)});
+        agents.push_back(&agent);
+    }
+    world.Step(1.0f / 60);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (NavMeshAgent* agent : agents) {
+            if (!agent->PathPending() && agent->RemainingDistance() < 0.5f) {
+                agent->SetDestination({place(rng), 0, place(rng)});
+            }
+        }
+        state.ResumeTiming();
+        world.Step(1.0f / 60);
+    }
+}
+BENCHMARK(BM_FrameWith40WalkingAgents)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
