@@ -168,6 +168,10 @@ float NavMeshAgent::RemainingDistance() const {
     if (!hasPath_) {
         return 0;
     }
+    if (PathPending()) {
+        // The crowd still holds the corners of the previous path.
+        return Vec3::Distance(GetTransform().Position(), destination_);
+    }
     std::vector<Vec3> corners = PathCorners();
     if (corners.size() == 1) {
         return Vec3::Distance(corners[0], destination_);
