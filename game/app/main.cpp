@@ -17,7 +17,9 @@
 #include "engine/desktop/SdlBackend.h"
 #include "engine/desktop/SdlMixerAudioBackend.h"
 #include "engine/nav/NavContent.h"
+#include "engine/physics/PhysicsContent.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
 #include "game/app/ServerConnection.h"
 #include "game/core/CoreTypes.h"
@@ -33,6 +35,8 @@ void RegisterContentTypes(engine::ContentPack& content) {
     engine::RegisterAudioTypes(content.Components());
     engine::RegisterNavTypes(content);
     engine::RegisterAnimTypes(content);
+    engine::RegisterRenderTypes(content.Components());
+    engine::RegisterPhysicsTypes(content.Components());
     game::RegisterUiTypes(content.Components());
     game::RegisterCoreTypes(content);
 }

@@ -149,18 +149,23 @@ bool ValidNode(const tinygltf::Model& model, int nodeIndex, int depth) {
     return nodeIndex >= 0 && nodeIndex < static_cast<int>(model.nodes.size()) && depth <= 64;
 }
 
+/// Adds the triangles of a node and its children; with a `wanted` name, only those of the
+/// subtrees under nodes of that name (`inside` once such a node is above).
 Status AddNode(const tinygltf::Model& model, int nodeIndex, const Mat4& parent, Mesh& mesh,
-               int depth) {
+               int depth, std::string_view wanted, bool inside) {
     if (!ValidNode(model, nodeIndex, depth)) {
         return Status::Error("a node reference is invalid");
     }
     const auto& node = model.nodes[static_cast<std::size_t>(nodeIndex)];
     Mat4 transform = parent * NodeMatrix(node);
-    if (Status s = AddNodeMesh(model, node, transform, mesh); !s) {
-        return s;
+    inside = inside || wanted.empty() || node.name == wanted;
+    if (inside) {
+        if (Status s = AddNodeMesh(model, node, transform, mesh); !s) {
+            return s;
+        }
     }
     for (int child : node.children) {
-        if (Status s = AddNode(model, child, transform, mesh, depth + 1); !s) {
+        if (Status s = AddNode(model, child, transform, mesh, depth + 1, wanted, inside); !s) {
             return s;
         }
     }
@@ -324,7 +329,7 @@ Result<std::vector<ModelNode>> LoadGltfNodes(const std::string& path) {
     return nodes;
 }
 
-Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path) {
+Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path, std::string_view node) {
     Result<tinygltf::Model> read = ReadModel(path);
     if (!read) {
         return read.ToStatus();
@@ -332,14 +337,16 @@ Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path) {
     const tinygltf::Model& model = read.Value();
     auto mesh = std::make_shared<Mesh>();
     if (const std::vector<int>* roots = SceneRoots(model)) {
-        for (int node : *roots) {
-            if (Status s = AddNode(model, node, Mat4::Identity(), *mesh, 0); !s) {
+        for (int root : *roots) {
+            if (Status s = AddNode(model, root, Mat4::Identity(), *mesh, 0, node, false); !s) {
                 return Status::Error(path + ": " + s.Message());
             }
         }
     }
     if (mesh->indices.empty()) {
-        return Status::Error(path + ": no triangles");
+        return Status::Error(
+            path + ": no triangles" +
+            (node.empty() ? "" : " under a node named '" + std::string(node) + "'"));
     }
     return std::shared_ptr<const Mesh>(std::move(mesh));
 }

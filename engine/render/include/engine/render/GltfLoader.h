@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -12,8 +13,10 @@ namespace engine {
 
 /// Reads the triangles of every mesh primitive of a glTF 2.0 file (.gltf or .glb) into one
 /// mesh, with node transforms applied. Fails with a message naming the file on a file that is
-/// missing, malformed, or has no triangles.
-Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path);
+/// missing, malformed, or has no triangles. With a node name, only the triangles of the nodes
+/// of that name and their children (in the file's coordinates, like the whole mesh).
+Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path,
+                                                 std::string_view node = {});
 
 /// One node of a glTF model: its name, its parent (an index into the same list, -1 for a
 /// root), its local transform and its own triangles (null when it has none).
