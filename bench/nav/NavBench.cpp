@@ -8,6 +8,9 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -47,9 +50,11 @@ void BM_BuildNavMesh60mWith200Boxes(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildNavMesh60mWith200Boxes)->Unit(benchmark::kMillisecond);
 
-/// One world frame with 40 agents of one crowd walking across the yard; each gets a new
-/// destination when it arrives, so the crowd never stands still.
-void BM_FrameWith40WalkingAgents(benchmark::State& state) {
+/// One world frame (1/60 s) with 40 agents of one crowd walking across the yard; each gets
+/// a new destination when it arrives, so the crowd never stands still. With `physics`, each
+/// walker also carries a solid capsule, 40 trigger volumes stand on the yard, and the frame
+/// casts one ray from the camera through a screen point onto the ground, as a tap does.
+void FrameWithWalkers(benchmark::State& state, bool physics) {
     World world;
     Navigation& nav = Navigation::Of(world);
     nav.SetNavMesh(BuildNavMesh(DockYard(), NavMeshBuildSettings{}).Value());
@@ -62,8 +67,32 @@ void BM_FrameWith40WalkingAgents(benchmark::State& state) {
         NavMeshAgent& agent = walker.AddComponent<NavMeshAgent>();
         agent.SetDestination({place(rng), 0, place(rng)});
         agents.push_back(&agent);
+        if (physics) {
+            auto& body = walker.AddComponent<CapsuleCollider>();
+            body.radius = 0.4f;
+            body.height = 1.8f;
+            body.center = {0, 0.9f, 0};
+        }
+    }
+    Camera* camera = nullptr;
+    if (physics) {
+        for (int i = 0; i < 40; ++i) {
+            SceneObject& zone = world.CreateObject("Zone");
+            zone.GetTransform().SetPosition({place(rng), 1, place(rng)});
+            auto& volume = zone.AddComponent<BoxCollider>();
+            volume.size = {3, 2, 3};
+            volume.isTrigger = true;
+        }
+        SceneObject& ground = world.CreateObject("Ground");
+        ground.GetTransform().SetPosition({0, -0.1f, 0});
+        ground.AddComponent<BoxCollider>().size = {2 * kHalfMap, 0.2f, 2 * kHalfMap};
+        SceneObject& eye = world.CreateObject("Main Camera");
+        eye.GetTransform().SetPosition({0, 30, -30});
+        eye.GetTransform().LookAt({0, 0, 0});
+        camera = &eye.AddComponent<Camera>();
     }
     world.Step(1.0f / 60);
+    int hits = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (NavMeshAgent* agent : agents) {
@@ -73,9 +102,27 @@ void BM_FrameWith40WalkingAgents(benchmark::State& state) {
         }
         state.ResumeTiming();
         world.Step(1.0f / 60);
+        if (camera) {
+            RaycastHit hit;
+            hits += PhysicsWorld::Of(world).ScreenRaycast(
+                *camera, {world.screenWidth * 0.5f, world.screenHeight * 0.5f}, hit);
+        }
+    }
+    if (physics) {
+        state.counters["colliders"] = static_cast<double>(PhysicsWorld::Of(world).ColliderCount());
+        state.counters["rayHits"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
     }
 }
+
+void BM_FrameWith40WalkingAgents(benchmark::State& state) {
+    FrameWithWalkers(state, false);
+}
 BENCHMARK(BM_FrameWith40WalkingAgents)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWith40AgentsTriggersAndARay(benchmark::State& state) {
+    FrameWithWalkers(state, true);
+}
+BENCHMARK(BM_FrameWith40AgentsTriggersAndARay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
