@@ -50,6 +50,23 @@ void BM_BuildNavMesh60mWith200Boxes(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildNavMesh60mWith200Boxes)->Unit(benchmark::kMillisecond);
 
+/// The walkable point under a screen point (click-to-walk without physics).
+void BM_ScreenPointToNavMesh(benchmark::State& state) {
+    World world;
+    Navigation::Of(world).SetNavMesh(BuildNavMesh(DockYard(), NavMeshBuildSettings{}).Value());
+    SceneObject& eye = world.CreateObject("Main Camera");
+    eye.GetTransform().SetPosition({0, 30, -30});
+    eye.GetTransform().LookAt({0, 0, 0});
+    Camera& camera = eye.AddComponent<Camera>();
+    const Vec2 centre{world.screenWidth * 0.5f, world.screenHeight * 0.5f};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ScreenPointToNavMesh(camera, centre));
+    }
+    state.counters["triangles"] =
+        static_cast<double>(Navigation::Of(world).Mesh()->Triangles().size());
+}
+BENCHMARK(BM_ScreenPointToNavMesh)->Unit(benchmark::kMicrosecond);
+
 /// One world frame (1/60 s) with 40 agents of one crowd walking across the yard; each gets
 /// a new destination when it arrives, so the crowd never stands still. With `physics`, each
 /// walker also carries a solid capsule, 40 trigger volumes stand on the yard, and the frame
