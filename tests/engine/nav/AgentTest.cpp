@@ -133,6 +133,42 @@ TEST_F(WalledYard, ACameraRayFindsTheWalkablePointUnderAScreenPoint) {
     EXPECT_FALSE(ScreenPointToNavMesh(camera, centre).has_value());
 }
 
+TEST_F(WalledYard, FrozenTimeHoldsEveryAgent) {
+    agent->SetDestination({-5, 0, 8});
+    StepSeconds(0.3f);
+    const Vec3 before = agent->GetTransform().Position();
+    world.timeScale = 0;  // a minigame is open
+    StepSeconds(1);
+    EXPECT_EQ(agent->GetTransform().Position(), before);
+    world.timeScale = 1;
+    StepSeconds(0.3f);
+    EXPECT_GT(Vec3::Distance(agent->GetTransform().Position(), before), 0.3f);
+}
+
+TEST_F(NavTest, AnAgentWaitingOffAnyMeshJoinsTheMapWhenItLoadsAndWalksOn) {
+    SceneObject& avatar = world.CreateObject("Avatar");
+    KeepAcrossSceneLoads(avatar);
+    avatar.GetTransform().SetPosition({-5, 0, 5});
+    NavMeshAgent& agent = avatar.AddComponent<NavMeshAgent>();
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({5, 0, 5}));
+    EXPECT_FALSE(agent.Warp({0, 0, 0}));
+
+    WriteScene("Yard", {Surface(R"(, "useCache": false)"), Floor()});
+    ASSERT_EQ(Load("Yard"), "");
+    world.Step(kFrame);
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination({5, 0, 5}));
+    StepSeconds(1);
+
+    ASSERT_EQ(Load("Yard"), "") << "the map loads again: a new mesh, the same agent";
+    world.Step(kFrame);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(StepUntil([&] { return agent.RemainingDistance() < 0.1f; }, 10))
+        << "it rejoined where it stood and kept its destination";
+    EXPECT_LT(Flat(avatar.GetTransform().Position() - Vec3{5, 0, 5}), 0.1f);
+}
+
 class Crossing : public NavTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(Crossing, TheLessImportantAgentGivesWay) {
