@@ -18,6 +18,7 @@
 #include "engine/desktop/SdlMixerAudioBackend.h"
 #include "engine/nav/NavContent.h"
 #include "engine/physics/PhysicsContent.h"
+#include "engine/physics2d/Physics2DContent.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
@@ -37,6 +38,7 @@ void RegisterContentTypes(engine::ContentPack& content) {
     engine::RegisterAnimTypes(content);
     engine::RegisterRenderTypes(content.Components());
     engine::RegisterPhysicsTypes(content.Components());
+    engine::RegisterPhysics2DTypes(content.Components());
     game::RegisterUiTypes(content.Components());
     game::RegisterCoreTypes(content);
 }

@@ -13,7 +13,7 @@ void Collider::Describe(FieldList<Collider>& fields) {
 
 void BoxCollider::Describe(FieldList<BoxCollider>& fields) {
     fields.Inherit<Collider>();
-    fields.Add("size", &BoxCollider::size).Range(0, 1e6).Unit("metres");
+    fields.Add("size", &BoxCollider::size).Unit("metres");
 }
 
 void SphereCollider::Describe(FieldList<SphereCollider>& fields) {

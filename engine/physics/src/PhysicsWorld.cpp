@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,9 +20,10 @@ using physics::ToBullet;
 namespace {
 
 // Broadphase groups: a pair is only looked at when one side is a trigger volume, so solid
-// colliders that touch each other (boxes on a ground mesh) cost nothing in a step.
+// colliders that touch each other cost nothing in a step; level geometry pairs with nothing.
 constexpr int kSolidGroup = 1;
 constexpr int kTriggerGroup = 2;
+constexpr int kLevelGroup = 4;
 
 // Bullet measures a ray by the fraction of its length: a very long ray loses precision, and
 // no map is near this size.
@@ -142,7 +145,12 @@ void PhysicsWorld::AddToBullet(Collider& c) {
     Collider::Body& b = *c.body_;
     b.trigger = c.isTrigger;
     b.inWorld = b.shape.shape != nullptr;
-    if (b.inWorld) {
+    if (!b.inWorld) {
+        return;
+    }
+    if (c.IsLevelGeometry()) {
+        bullet_->world.addCollisionObject(&b.object, kLevelGroup, 0);
+    } else {
         bullet_->world.addCollisionObject(&b.object, b.trigger ? kTriggerGroup : kSolidGroup,
                                           b.trigger ? kSolidGroup | kTriggerGroup : kTriggerGroup);
     }
@@ -198,30 +206,44 @@ void PhysicsWorld::SyncOncePerFrame() {
 
 // ---- the step ----
 
+namespace {
+
+/// Whether two convex volumes overlap. GJK alone answers that; the penetration depth and
+/// contact points a contact manifold would add (with EPA) are of no use to triggers. Bullet's
+/// convex shapes are a core inflated by a margin (all of a sphere's radius is margin), so the
+/// cores are tested and then their distance against the two margins.
+bool Overlap(const btCollisionObject& a, const btCollisionObject& b) {
+    const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
+    const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
+    btGjkEpaSolver2::sResults result;
+    btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+    if (btGjkEpaSolver2::Distance(shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(),
+                                  guess, result)) {
+        return result.distance <= shapeA->getMargin() + shapeB->getMargin();
+    }
+    return result.status == btGjkEpaSolver2::sResults::Penetrating;
+}
+
+}  // namespace
+
 void PhysicsWorld::FixedStep(float /*seconds*/) {
     SyncTransforms();
-    btCollisionWorld& world = bullet_->world;
-    btCollisionDispatcher& dispatcher = bullet_->dispatcher;
-    // Only this step's contacts count: old contact points would keep a pair overlapping for a
-    // step after it separated.
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        dispatcher.getManifoldByIndexInternal(i)->clearManifold();
-    }
-    world.computeOverlappingPairs();
-    dispatcher.dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(),
-                                         &dispatcher);
-
+    // The broadphase pairs are those whose bounds touch with one side a trigger volume; level
+    // geometry is in none, so every pair is of two convex shapes.
+    bullet_->world.computeOverlappingPairs();
+    btOverlappingPairCache& cache = *bullet_->world.getPairCache();
+    const btBroadphasePair* pairs = cache.getOverlappingPairArrayPtr();
     std::vector<std::pair<PairSide, PairSide>> overlaps;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        bool touching = false;
-        for (int k = 0; k < m->getNumContacts() && !touching; ++k) {
-            touching = m->getContactPoint(k).getDistance() <= 0;
-        }
-        Collider* a = ColliderOf(m->getBody0());
-        Collider* b = ColliderOf(m->getBody1());
+    for (int i = 0; i < cache.getNumOverlappingPairs(); ++i) {
+        const auto* objectA =
+            static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* objectB =
+            static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        Collider* a = ColliderOf(objectA);
+        Collider* b = ColliderOf(objectB);
         // Two colliders of one object never report each other.
-        if (touching && (a->isTrigger || b->isTrigger) && &a->Owner() != &b->Owner()) {
+        if ((a->isTrigger || b->isTrigger) && &a->Owner() != &b->Owner() &&
+            Overlap(*objectA, *objectB)) {
             overlaps.push_back({{a->id_, a}, {b->id_, b}});
         }
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "engine/render/Mesh.h"
 
 namespace engine::physics_test {
 namespace {
@@ -59,11 +60,55 @@ TEST_F(PhysicsTest, ExitsComeBeforeEntersAndEachKindFollowsJoinOrder) {
     EXPECT_EQ(Take(), (Lines{"A Exit One", "A Exit Two", "B Enter One", "B Enter Two"}));
 }
 
-TEST_F(PhysicsTest, SolidCollidersTouchingEachOtherReportNothing) {
+TEST_F(PhysicsTest, OverlapsAreExactToACentimetreForEveryShape) {
+    // The zone is the box from -1 to 1; each case puts a shape's surface 2 cm in or out.
+    struct Case {
+        const char* name;
+        std::function<Collider&(Vec3 at)> make;
+        float reach;  // from the shape's centre to its surface towards the zone
+    };
+    const Case cases[] = {
+        {"sphere", [&](Vec3 at) -> Collider& { return Make<SphereCollider>("S", at, "In"); }, 0.5f},
+        {"box",
+         [&](Vec3 at) -> Collider& {
+             auto& b = Make<BoxCollider>("B", at, "In");
+             b.size = {0.4f, 3, 3};
+             return b;
+         },
+         0.2f},
+        {"capsule lying along x",
+         [&](Vec3 at) -> Collider& {
+             auto& c = Make<CapsuleCollider>("C", at, "In");
+             c.direction = CapsuleCollider::Axis::X;
+             c.radius = 0.3f;
+             c.height = 3;
+             return c;
+         },
+         1.5f},
+    };
+    Zone("Zone", {0, 0, 0});
+    for (const Case& c : cases) {
+        for (float gap : {0.02f, -0.02f}) {
+            SCOPED_TRACE(std::string(c.name) + (gap > 0 ? " outside" : " inside"));
+            Collider& shape = c.make({1 + c.reach + gap, 0.3f, 0});
+            Step();
+            EXPECT_EQ(Take(), gap > 0 ? Lines{} : Lines{"Zone Enter In"});
+            Destroy(&shape.Owner());
+            Step(3);
+            Take();
+        }
+    }
+}
+
+TEST_F(PhysicsTest, SolidCollidersTouchingEachOtherAndLevelGeometryReportNothing) {
     Make<BoxCollider>("Crate", {0, 0, 0}, "Untagged", true);
     Make<SphereCollider>("Ball", {0.2f, 0, 0}, "Untagged", true);
+    // A portal standing on the ground hears of the walker only.
+    Make<MeshCollider>("Ground", {0, -1, 0}, "Ground", true).SetMesh(Mesh::Plane(20, 20));
+    Zone("Portal", {5, 0, 0});
+    Make<CapsuleCollider>("Walker", {5, 0, 0}, "Player");
     Step(2);
-    EXPECT_EQ(Take(), Lines{});
+    EXPECT_EQ(Take(), (Lines{"Portal Enter Player", "Portal Stay Player"}));
 }
 
 struct LeaveCase {

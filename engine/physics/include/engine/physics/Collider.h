@@ -44,10 +44,6 @@ public:
     const std::string& Tag() const;
     bool CompareTag(std::string_view tag) const { return Tag() == tag; }
 
-    /// Set by the physics world while the collider is in it.
-    struct Body;
-    Body* GetBody() const { return body_.get(); }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -62,9 +58,13 @@ protected:
     virtual Shape MakeShape(Vec3 scale) const = 0;
     /// The values MakeShape reads besides the scale: the shape is rebuilt when they change.
     virtual std::array<float, 4> ShapeParams() const = 0;
+    /// Level geometry (ground, walls) is hit by ray casts and the pointer but takes no part in
+    /// trigger events, so that volumes standing on it cost nothing each step.
+    virtual bool IsLevelGeometry() const { return false; }
 
 private:
     friend class PhysicsWorld;
+    struct Body;  // its Bullet object, kept by the physics world
     std::unique_ptr<Body> body_;
     PhysicsWorld* world_ = nullptr;
     std::uint64_t id_ = 0;  // registration order: events and pairs are sorted by it
@@ -112,8 +112,9 @@ constexpr auto EnumNames(CapsuleCollider::Axis) {
 }
 
 /// Triangles of a mesh: the node `node` of the glTF file models/`model` of the content pack
-/// (the whole file when `node` is empty), or a mesh set in code. Ray casts hit either side of
-/// its triangles; a mesh never overlaps another mesh.
+/// (the whole file when `node` is empty), loaded when it is first enabled, or a mesh set in
+/// code. It is level geometry: ray casts and the pointer hit either side of its triangles,
+/// and it is never in a trigger event (neither as a trigger nor as what enters one).
 class MeshCollider : public Collider {
 public:
     std::string model;
@@ -128,6 +129,7 @@ protected:
     void OnEnable() override;
     Shape MakeShape(Vec3 scale) const override;
     std::array<float, 4> ShapeParams() const override;
+    bool IsLevelGeometry() const override { return true; }
 
 private:
     struct Triangles;

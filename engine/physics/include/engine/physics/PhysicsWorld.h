@@ -27,7 +27,8 @@ struct RaycastHit {
     float distance = 0;
 };
 
-/// What a ray cast may hit.
+/// What a ray cast may hit. A ray reaches 10 km at most (Bullet measures hits by the fraction
+/// of the ray's length, which a longer ray makes coarse).
 struct RaycastFilter {
     float maxDistance = std::numeric_limits<float>::infinity();
     LayerMask layerMask = kAllLayers;

@@ -21,9 +21,11 @@ struct TriggerEvent {
 };
 
 /// Receives the trigger events of the colliders on its own object, after each fixed physics
-/// step: exits first, then enters, then stays, each in the order the colliders joined the
-/// physics world. Enter comes on the first step of an overlap, stay on every later step, and
-/// exit on the first step without it, also when the other collider was disabled, deactivated
+/// step: exits first (those of colliders that left the world since the last step, in the
+/// order they left, then the rest), then enters, then stays; within each kind, pairs go by the
+/// order in which their colliders joined the physics world, and of a pair the earlier one's
+/// object hears first. Enter comes on the first step of an overlap, stay on every later step,
+/// and exit on the first step without it, also when either collider was disabled, deactivated
 /// or destroyed meanwhile. Either side being a trigger volume is enough.
 class ITriggerHandler {
 public:
