@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/render/GltfLoader.h"
+#include "testsupport/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -34,13 +34,8 @@ protected:
         std::ofstream(p) << text;
         return p.string();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir = [] {
-        auto d =
-            std::filesystem::temp_directory_path() / ("dermaga-gltf-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
+    dermaga::test::TempFolder temp{"gltf"};
+    const std::filesystem::path& dir = temp.Path();
 };
 
 TEST_F(GltfLoader, ReadsTrianglesWithNodeTransforms) {
