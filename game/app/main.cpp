@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DemoScene.h"
@@ -16,10 +17,12 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/SdlBackend.h"
 #include "engine/desktop/SdlMixerAudioBackend.h"
+#include "engine/desktop/SdlPlayInput.h"
 #include "engine/nav/NavContent.h"
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics2d/Physics2DContent.h"
 #include "engine/platform/Platform.h"
+#include "engine/playscript/PlayScriptRunner.h"
 #include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
 #include "game/app/ServerConnection.h"
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
     std::string serverConfig;
     bool printServerDir = false;
     std::string devScene;
+    std::string playScript;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -80,9 +84,22 @@ int main(int argc, char** argv) {
                    "Start a development scene instead of the game: nav (click-to-walk on a "
                    "navigation mesh, F3 shows the mesh)")
         ->check(CLI::IsMember({"nav"}));
+    cli.add_option("--play-script", playScript,
+                   "Play this script of player actions (docs/play-scripts.md), then exit: 0 when "
+                   "it ran to its end, 1 when a line failed");
     cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(320, 7680));
     cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(240, 4320));
     CLI11_PARSE(cli, argc, argv);
+    // A malformed script is refused before anything starts.
+    std::optional<engine::PlayScript> script;
+    if (!playScript.empty()) {
+        auto loaded = engine::LoadPlayScript(playScript);
+        if (!loaded) {
+            engine::Log::Error(loaded.Message());
+            return 1;
+        }
+        script = std::move(loaded).Value();
+    }
 
     auto config = engine::ResolvePlatformConfig(dataDir);
     if (!config) {
@@ -110,7 +127,7 @@ int main(int argc, char** argv) {
     engine::SdlBackend* window = nullptr;
     if (headless) {
         options.clock = engine::ClockMode::FixedStep;
-        if (frames == 0 && seconds == 0) {
+        if (frames == 0 && seconds == 0 && !script) {
             options.maxSeconds = kDefaultHeadlessSeconds;
         }
         backend = std::make_unique<engine::HeadlessBackend>();
@@ -135,7 +152,20 @@ int main(int argc, char** argv) {
         game::StartDemoScene(world);
     }
     engine::App app(world, std::move(backend), options);
+    std::unique_ptr<engine::PlayInput> playInput;
+    std::unique_ptr<engine::PlayScriptRunner> player;
+    if (script) {
+        playInput = window ? std::unique_ptr<engine::PlayInput>(
+                                 std::make_unique<engine::SdlPlayInput>(*window))
+                           : std::make_unique<engine::StatePlayInput>(world);
+        player =
+            std::make_unique<engine::PlayScriptRunner>(std::move(*script), *playInput, std::cout);
+        app.SetFrameDriver(player.get());
+    }
     engine::Status run = app.Run();
+    if (player) {
+        player->RunEnded(world);
+    }
     if (!run) {
         engine::Log::Error(run.Message());
     }
@@ -147,5 +177,5 @@ int main(int argc, char** argv) {
         }
         engine::Log::Info("Screenshot saved to " + screenshot);
     }
-    return run ? 0 : 1;
+    return run && (!player || player->Succeeded()) ? 0 : 1;
 }

@@ -1,19 +1,32 @@
 // dermaga-ink: plays a compiled ink story on the terminal the way ink's own command-line
-// player does, so that ink conformance suites can drive it through standard input.
+// player does, so that ink conformance suites can drive it through standard input. Writers use
+// --set to give a script the values the game binds and --path to start at a knot.
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "common/ReadFile.h"
 #include "engine/ink/Story.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: dermaga-ink [--seed N] [--random dotnet|inkjs] STORY.json\n";
+    std::cerr << "usage: dermaga-ink [--seed N] [--random dotnet|inkjs] [--set NAME=VALUE]... "
+                 "[--path KNOT] STORY.json\n";
     return 2;
+}
+
+// The game binds whole numbers as ints and everything else as text.
+engine::ink::VariableValue ParseValue(const std::string& text) {
+    char* end = nullptr;
+    long number = std::strtol(text.c_str(), &end, 10);
+    if (!text.empty() && *end == '\0') {
+        return static_cast<int>(number);
+    }
+    return text;
 }
 
 void PrintIssues(engine::ink::Story& story) {
@@ -44,6 +57,8 @@ int main(int argc, char** argv) {
     bool haveSeed = false;
     int seed = 0;
     engine::ink::StoryOptions options;
+    std::vector<std::pair<std::string, std::string>> variables;
+    std::string startPath;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
@@ -56,6 +71,15 @@ int main(int argc, char** argv) {
             } else if (kind != "dotnet") {
                 return Usage();
             }
+        } else if (arg == "--set" && i + 1 < argc) {
+            std::string assignment = argv[++i];
+            size_t equals = assignment.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                return Usage();
+            }
+            variables.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
+        } else if (arg == "--path" && i + 1 < argc) {
+            startPath = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
             return Usage();
         } else {
@@ -65,14 +89,12 @@ int main(int argc, char** argv) {
     if (path.empty()) {
         return Usage();
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::cerr << "cannot read " << path << '\n';
+    dermaga::Result<std::string> read = dermaga::ReadFile(path);
+    if (!read) {
+        std::cerr << read.Message() << '\n';
         return 1;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
+    std::string json = std::move(read.Value());
     // Compiled JSON often starts with a byte order mark.
     if (json.rfind("\xEF\xBB\xBF", 0) == 0) {
         json.erase(0, 3);
@@ -85,6 +107,18 @@ int main(int argc, char** argv) {
     engine::ink::Story story = std::move(loaded).Value();
     if (haveSeed) {
         story.SetStorySeed(seed);
+    }
+    for (const auto& [name, value] : variables) {
+        if (auto status = story.SetVariable(name, ParseValue(value)); !status) {
+            std::cerr << status.Message() << '\n';
+            return 1;
+        }
+    }
+    if (!startPath.empty()) {
+        if (auto status = story.ChoosePathString(startPath); !status) {
+            std::cerr << status.Message() << '\n';
+            return 1;
+        }
     }
     bool failed = false;
     while (true) {

@@ -55,6 +55,9 @@ Status App::Run() {
                 : static_cast<float>(std::clamp(start - previousStart, 0.0,
                                                 static_cast<double>(options_.maxFrameSeconds)));
         previousStart = start;
+        if (driver_) {
+            driver_->BeforeFrame(world_);
+        }
         backend_->PollEvents(world_);
         if (platform.QuitRequested()) {
             break;

@@ -123,12 +123,14 @@ void SdlBackend::Present(World& world) {
     ui::BuildDrawList(world, drawList_);
     ui_->Draw(drawList_, w, h);
     ++frames_;
-    bool screenshot = frames_ == options_.screenshotFrame;
+    bool screenshot = frames_ == options_.screenshotFrame || ScreenshotPending();
     if (screenshot || keepFrames_) {
         lastFrame_ = renderer_->ReadPixels(w, h);
     }
     if (screenshot) {
-        Status saved = SavePng(lastFrame_, options_.screenshotPath);
+        std::string path =
+            ScreenshotPending() ? std::exchange(requestedScreenshot_, {}) : options_.screenshotPath;
+        Status saved = SavePng(lastFrame_, path);
         screenshot_ = saved ? Status() : Status::Error("screenshot not saved: " + saved.Message());
     }
     window_->Present();

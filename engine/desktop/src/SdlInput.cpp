@@ -67,6 +67,25 @@ Key KeyFromSdl(int keycode, int scancode) {
     return Key::Unknown;
 }
 
+int SdlKeycodeOf(Key key) {
+    for (const KeyName& k : kKeys) {
+        if (k.key == key) {
+            return k.sdl;
+        }
+    }
+    struct Run {
+        Key first, last;
+        SDL_Keycode sdl;
+    };
+    for (Run run : {Run{Key::A, Key::Z, SDLK_a}, Run{Key::Alpha0, Key::Alpha9, SDLK_0},
+                    Run{Key::F1, Key::F12, SDLK_F1}}) {
+        if (key >= run.first && key <= run.last) {
+            return run.sdl + (static_cast<int>(key) - static_cast<int>(run.first));
+        }
+    }
+    return SDLK_UNKNOWN;
+}
+
 void SdlInput::SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
     drawableWidth_ = std::max(drawableWidth, 1);
     drawableHeight_ = std::max(drawableHeight, 1);

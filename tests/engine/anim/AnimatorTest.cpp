@@ -5,12 +5,12 @@
 #include <cmath>
 #include <fstream>
 
-#include "TempFolder.h"
 #include "engine/anim/AnimContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
 #include "engine/render/Model.h"
+#include "testsupport/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -66,7 +66,7 @@ protected:
     }
 
     static constexpr float kFrame = 1.0f / 60;
-    engine::testing::TempFolder folder;
+    dermaga::test::TempFolder folder{"anim"};
     World world;
     ContentPack& pack = world.Service<ContentPack>();
     LogCapture log;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "engine/app/App.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -137,6 +137,29 @@ TEST(App, BackendIsPolledBeforeEachFrameAndItsEventsReachThatFrame) {
                                                "close"}));
 }
 
+/// Logs its calls into the backend's log.
+class RecordingDriver : public FrameDriver {
+public:
+    explicit RecordingDriver(std::vector<std::string>& calls) : calls_(calls) {}
+    void BeforeFrame(World&) override { calls_.push_back("driver"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+TEST(App, TheFrameDriverActsBeforeTheBackendIsPolled) {
+    World world;
+    std::vector<std::string> calls;
+    AppOptions options = FixedStep(0.02f);
+    options.maxFrames = 2;
+    RecordingDriver driver(calls);
+    App app(world, std::make_unique<RecordingBackend>(calls), options);
+    app.SetFrameDriver(&driver);
+    ASSERT_TRUE(app.Run());
+    EXPECT_EQ(calls, (std::vector<std::string>{"open", "driver", "poll", "present", "driver",
+                                               "poll", "present", "close"}));
+}
+
 TEST(App, BackendThatCannotOpenStopsTheRunWithItsReason) {
     World world;
     std::vector<std::string> calls;
@@ -155,7 +178,7 @@ protected:
 };
 
 TEST(App, PreferencesAreSavedAtTheEndOfTheRun) {
-    testing::TempFolder folder;
+    dermaga::test::TempFolder folder;
     World world;
     world.Service<Platform>().Configure({folder / "data", folder / "config", {}});
     SceneObject::Create("Settings").AddComponent<SetsPreference>();

@@ -246,6 +246,16 @@ TEST_F(SdlInputTest, KeysMapToEngineKeysAndTheBackKeyIsEscape) {
     EXPECT_EQ(KeyFromSdl(SDLK_F13, SDL_SCANCODE_F13), Key::Unknown);
 }
 
+TEST_F(SdlInputTest, EveryKeyHasAnSdlKeyThatMapsBackToIt) {
+    for (int k = 1; k < kKeyCount; ++k) {
+        auto key = static_cast<Key>(k);
+        int sym = SdlKeycodeOf(key);
+        EXPECT_EQ(KeyFromSdl(sym, SDL_GetScancodeFromKey(sym)), key) << KeyNameOf(key);
+    }
+    EXPECT_EQ(SdlKeycodeOf(Key::Escape), SDLK_ESCAPE) << "the keyboard's key, not the back key";
+    EXPECT_EQ(SdlKeycodeOf(Key::Unknown), SDLK_UNKNOWN);
+}
+
 TEST_F(SdlInputTest, KeyRepeatsAreNotNewPresses) {
     Feed(KeyEvent(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE));
     Frame();

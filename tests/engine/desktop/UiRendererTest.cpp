@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "DesktopFixture.h"
+#include "engine/content/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlUiRenderer.h"
@@ -23,7 +25,7 @@ protected:
         }
     }
 
-    Image Draw(const ui::DrawList& list) {
+    PixelImage Draw(const ui::DrawList& list) {
         int w = world.screenWidth, h = world.screenHeight;
         backend->Renderer()->Render(world, w, h);
         backend->UiRenderer()->Draw(list, w, h);
@@ -70,7 +72,7 @@ protected:
     }
 
     /// Pixels brighter than `level` in the red channel within a screen rectangle.
-    static int Ink(const Image& image, Rect r, int level = 100) {
+    static int Ink(const PixelImage& image, Rect r, int level = 100) {
         int n = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y) {
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x) {
@@ -88,7 +90,7 @@ TEST_F(UiRendererTest, LabelsAndPlainQuadsShareOneDrawCall) {
         AddQuad(list, {x, y, 60, 11}, {0.2f, 0.2f, 0.3f, 1});
         AddText(list, "Item " + std::to_string(i), {x, y + 11}, 9);
     }
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_EQ(backend->UiRenderer()->LastDrawCalls(), 1);
     EXPECT_EQ(backend->UiRenderer()->CachedTextCount(), 300);
     EXPECT_GT(Ink(image, {0, 0, 60, 11}), 5) << "the first label";
@@ -107,7 +109,7 @@ TEST_F(UiRendererTest, AFullAtlasDropsItsLeastRecentlyUsedPage) {
     }
     ui::DrawList last;
     AddText(last, "Hari 9", {10, 300}, 120);
-    Image image = Draw(last);
+    PixelImage image = Draw(last);
     EXPECT_GT(Ink(image, {10, 100, 300, 200}), 500) << "new text is still drawn";
     EXPECT_LE(backend->UiRenderer()->CachedTextCount(), 4 * 40);
 }
@@ -116,7 +118,7 @@ TEST_F(UiRendererTest, ALineWiderThanAnAtlasPageIsCutAndLeavesPlainQuadsAlone) {
     ui::DrawList list;
     AddText(list, std::string(400, 'W'), {0, 300}, 100);
     AddQuad(list, {300, 20, 50, 50}, {1, 0, 0, 1});
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_GT(Ink(image, {0, 180, 640, 120}), 10000);
     const std::uint8_t* quad = ScreenPixel(image, 325, 45);
     EXPECT_EQ(quad[0], 255);
@@ -128,7 +130,7 @@ TEST_F(UiRendererTest, SpriteTexturesFollowTheirSprites) {
     ui::DrawList list;
     ui::SpritePtr red = SolidSprite(255, 0, 0);
     AddQuad(list, where, Color::White(), red);
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_EQ(ScreenPixel(image, 125, 125)[0], 255);
 
     // Another sprite (maybe at the freed address) shows its own pixels, never the old ones.
@@ -150,6 +152,44 @@ TEST_F(UiRendererTest, SpriteTexturesFollowTheirSprites) {
     EXPECT_EQ(p[2], 255);
 }
 
+// The game's own portraits and logos over a dialogue panel: each figure shows, and the panel
+// shows through around it, so the palette files keep their transparency all the way to the
+// screen. The picture is saved to be looked at.
+TEST_F(UiRendererTest, TheContentPacksPortraitsAndLogosBlendOverAPanel) {
+    AssetDatabase assets(DERMAGA_CONTENT_DIR);
+    auto sprite = [&](const char* name) -> ui::SpritePtr {
+        auto found = assets.Get<SpriteImage>(name);
+        EXPECT_TRUE(found.Ok()) << found.Message();
+        return found.Ok() ? found.Value() : nullptr;
+    };
+    const Color panel{0.12f, 0.23f, 0.37f, 1};
+    ui::DrawList list;
+    AddQuad(list, {0, 0, kWidth, kHeight}, panel);
+    const char* portraits[] = {"avatar_female_dock", "portrait_hasan_worried", "portrait_sri"};
+    for (int i = 0; i < 3; ++i) {
+        AddQuad(list, {20.0f + 205 * i, 20, 190, 190}, Color::White(), sprite(portraits[i]));
+    }
+    const char* logos[] = {"K_logo", "L_logo", "M_logo", "P_logo", "R_logo"};
+    for (int i = 0; i < 5; ++i) {
+        AddQuad(list, {20.0f + 90 * i, 250, 80, 80}, Color::White(), sprite(logos[i]));
+    }
+    Image image = Draw(list);
+    EXPECT_TRUE(SavePng(image, ScreenshotPath()).Ok());
+
+    auto isPanel = [&](int x, int y) {
+        const std::uint8_t* p = ScreenPixel(image, x, y);
+        return std::abs(p[0] - 31) <= 2 && std::abs(p[1] - 59) <= 2 && std::abs(p[2] - 94) <= 2;
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(isPanel(24 + 205 * i, 205)) << portraits[i] << ": corner hides the panel";
+        EXPECT_FALSE(isPanel(125 + 205 * i, 115)) << portraits[i] << ": no face";
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(isPanel(22 + 90 * i, 252)) << logos[i] << ": corner hides the panel";
+        EXPECT_FALSE(isPanel(60 + 90 * i, 290)) << logos[i] << ": no badge";
+    }
+}
+
 TEST_F(UiRendererTest, ClipsCutQuadsAndTexts) {
     struct Case {
         ui::Clip clip;
@@ -159,14 +199,14 @@ TEST_F(UiRendererTest, ClipsCutQuadsAndTexts) {
                    Case{{{100, 100, 0, 0}, true}, false, false}}) {
         ui::DrawList list;
         AddQuad(list, {100, 100, 100, 100}, {1, 0, 0, 1}, nullptr, c.clip);
-        Image image = Draw(list);
+        PixelImage image = Draw(list);
         EXPECT_EQ(ScreenPixel(image, 120, 150)[0] == 255, c.insideDrawn);
         EXPECT_EQ(ScreenPixel(image, 170, 150)[0] == 255, c.outsideDrawn);
     }
     ui::DrawList list;
     AddText(list, "Dermaga", {100, 200}, 40);
     list.texts[0].clip = {{100, 100, 60, 100}, true};
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_GT(Ink(image, {100, 140, 60, 60}), 50);
     EXPECT_EQ(Ink(image, {160, 100, 200, 100}), 0);
 }
@@ -177,7 +217,7 @@ TEST_F(UiRendererTest, TextStylesAndColoursShow) {
     AddText(list, "Pelabuhan", {10, 300}, 30, Color::White(), true);
     AddText(list, "Pelabuhan", {10, 250}, 30, Color::White(), false, true);
     AddText(list, "Pelabuhan", {10, 200}, 30, {0, 1, 0, 1});
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     int regular = Ink(image, {0, 310, 300, 40}), bold = Ink(image, {0, 260, 300, 40});
     EXPECT_GT(bold, regular * 1.2) << "bold strokes are heavier";
     int italic = Ink(image, {0, 210, 300, 40});

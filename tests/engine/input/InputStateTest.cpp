@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -274,6 +275,23 @@ TEST(InputInWorld, MultiTouchSwitchIsPerWorld) {
     }
     World fresh;
     EXPECT_TRUE(Input::MultiTouchEnabled());
+}
+
+TEST(KeyNames, NamesAreTheEnumeratorsAndReadBackAsTheirKey) {
+    for (auto [key, name] :
+         {std::pair{Key::Escape, "Escape"}, std::pair{Key::RightAlt, "RightAlt"},
+          std::pair{Key::A, "A"}, std::pair{Key::Z, "Z"}, std::pair{Key::Alpha0, "Alpha0"},
+          std::pair{Key::F1, "F1"}, std::pair{Key::F12, "F12"}}) {
+        EXPECT_EQ(KeyNameOf(key), name);
+    }
+    for (int k = 1; k < kKeyCount; ++k) {
+        auto key = static_cast<Key>(k);
+        EXPECT_EQ(KeyFromName(KeyNameOf(key)), key) << KeyNameOf(key);
+    }
+    EXPECT_EQ(KeyNameOf(Key::Count), "Unknown");
+    for (const char* none : {"Unknown", "Count", "escape", "", "Esc"}) {
+        EXPECT_FALSE(KeyFromName(none)) << none;
+    }
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavContent.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "testsupport/TempFolder.h"
 
 namespace nav_test {
 
@@ -67,7 +67,7 @@ protected:
     }
 
     static constexpr float kFrame = 1.0f / 60;
-    engine::testing::TempFolder folder;
+    dermaga::test::TempFolder folder{"nav"};
     World world;
     ContentPack& pack = world.Service<ContentPack>();
     LogCapture log;

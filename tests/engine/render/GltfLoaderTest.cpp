@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/GltfLoader.h"
+#include "testsupport/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -36,13 +36,8 @@ protected:
         std::ofstream(p) << text;
         return p.string();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir = [] {
-        auto d =
-            std::filesystem::temp_directory_path() / ("dermaga-gltf-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
+    dermaga::test::TempFolder temp{"gltf"};
+    const std::filesystem::path& dir = temp.Path();
 };
 
 TEST_F(GltfLoader, ReadsTrianglesWithNodeTransforms) {

@@ -49,6 +49,14 @@ public:
     void SleepUntil(double seconds) override;
 };
 
+/// Acts at the start of every frame, before the backend's events are polled, so that what it
+/// feeds the input is seen by the same frame as the events that follow it (a play script).
+class FrameDriver {
+public:
+    virtual ~FrameDriver() = default;
+    virtual void BeforeFrame(World& world) = 0;
+};
+
 /// The main loop: each frame polls the backend, steps the world and presents, until the
 /// application quits or a limit of the options is reached; then the backend is closed and
 /// the preferences are saved. The world gets its input system (InstallInput).
@@ -60,6 +68,8 @@ public:
     /// Runs to the end. Fails when the backend cannot open or the preferences cannot be saved.
     Status Run();
     std::int64_t FramesRun() const { return frames_; }
+    /// Sets the driver called at the start of every frame (nullptr: none); not owned.
+    void SetFrameDriver(FrameDriver* driver) { driver_ = driver; }
 
 private:
     bool LimitReached() const;
@@ -69,6 +79,7 @@ private:
     std::unique_ptr<AppBackend> backend_;
     AppOptions options_;
     std::unique_ptr<FrameClock> clock_;
+    FrameDriver* driver_ = nullptr;
     std::int64_t frames_ = 0;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/desktop/SdlInput.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlUiRenderer.h"
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 #include "engine/render/Window.h"
 #include "engine/ui/DrawList.h"
 
@@ -45,11 +45,15 @@ public:
 
     /// Handles one event as PollEvents does.
     void HandleEvent(World& world, const SDL_Event& event);
+    /// Saves the picture of the next frame presented to the PNG file `path`.
+    void RequestScreenshot(std::string path) { requestedScreenshot_ = std::move(path); }
+    /// A screenshot asked for with RequestScreenshot waits for its frame.
+    bool ScreenshotPending() const { return !requestedScreenshot_.empty(); }
     /// Ok once the screenshot asked for was saved (or when none was asked for); else why not.
     const Status& ScreenshotStatus() const { return screenshot_; }
     std::int64_t FramesPresented() const { return frames_; }
     /// The picture of the last frame presented.
-    const Image& LastFrame() const { return lastFrame_; }
+    const PixelImage& LastFrame() const { return lastFrame_; }
     /// Keeps a copy of every frame's picture in LastFrame() (tests; it costs a read-back).
     void SetKeepFrames(bool keep) { keepFrames_ = keep; }
 
@@ -70,7 +74,8 @@ private:
     ui::DrawList drawList_;
     std::int64_t frames_ = 0;
     Status screenshot_;
-    Image lastFrame_;
+    std::string requestedScreenshot_;
+    PixelImage lastFrame_;
     bool keepFrames_ = false;
 };
 

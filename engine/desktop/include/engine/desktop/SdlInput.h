@@ -83,5 +83,8 @@ private:
 /// The engine key of an SDL key event's key code and scan code (Key::Unknown for keys the
 /// game does not read).
 Key KeyFromSdl(int keycode, int scancode);
+/// The SDL key code of an engine key (SDLK_UNKNOWN for Key::Unknown): the inverse of
+/// KeyFromSdl for every key it gives.
+int SdlKeycodeOf(Key key);
 
 }  // namespace engine

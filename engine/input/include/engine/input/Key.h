@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace engine {
 
 /// Keyboard keys the game and the UI read. Escape is also the phone's back key.
@@ -76,5 +79,11 @@ enum class Key {
 
 /// Number of real keys (for tables indexed by key).
 constexpr int kKeyCount = static_cast<int>(Key::Count);
+
+/// The key's name as written in the enumeration ("Escape", "A", "Alpha0", "F1"); "Unknown"
+/// for keys outside it.
+std::string_view KeyNameOf(Key key);
+/// The key of a name KeyNameOf gives (exact, case-sensitive); none for "Unknown" and "Count".
+std::optional<Key> KeyFromName(std::string_view name);
 
 }  // namespace engine
