@@ -173,7 +173,7 @@ TEST_F(UiRendererTest, TheContentPacksPortraitsAndLogosBlendOverAPanel) {
     for (int i = 0; i < 5; ++i) {
         AddQuad(list, {20.0f + 90 * i, 250, 80, 80}, Color::White(), sprite(logos[i]));
     }
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_TRUE(SavePng(image, ScreenshotPath()).Ok());
 
     auto isPanel = [&](int x, int y) {

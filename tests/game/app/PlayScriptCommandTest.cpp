@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
         return run.output.find(fragment) != std::string::npos;
     }
 
-    engine::testing::TempFolder folder;
+    dermaga::test::TempFolder folder;
 };
 
 TEST_F(PlayScriptCommandTest, AMalformedScriptIsRefusedBeforeTheGameStarts) {
