@@ -11,7 +11,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Window.h"
 
@@ -48,7 +48,7 @@ TEST(NavDebugWindow, TheMeshTintsTheFloorUntilF3HidesIt) {
     auto centre = [&] {
         int w = window.Value()->DrawableWidth(), h = window.Value()->DrawableHeight();
         renderer.Value()->Render(world, w, h);
-        Image image = renderer.Value()->ReadPixels(w, h);
+        PixelImage image = renderer.Value()->ReadPixels(w, h);
         const std::string file = std::string(DERMAGA_SCREENSHOT_DIR) + "/NavDebugWindow-" +
                                  std::to_string(world.frameCount) + ".png";
         EXPECT_TRUE(SavePng(image, file).Ok());
