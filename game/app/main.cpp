@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     if (devScene == "harbour") {
         game::StartDemoScene(world);
     } else {
-        game::StartMainScene(world, DERMAGA_CONTENT_DIR);
+        game::StartSplashScreen(world, DERMAGA_CONTENT_DIR);
     }
     engine::App app(world, std::move(backend), options);
     std::unique_ptr<engine::PlayInput> playInput;

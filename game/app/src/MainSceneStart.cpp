@@ -11,6 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Stats.h"
 #include "game/hud/HudTypes.h"
+#include "game/login/LoginTypes.h"
+#include "game/server/ServerTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterCoreTypes(content);
     RegisterHudTypes(content.Components());
     RegisterPlaceholderMap(content.Components());
+    RegisterServerTypes(content.Components());
+    RegisterLoginTypes(content);
 }
 
 void FillPlayStats() {
@@ -39,10 +43,19 @@ void FillPlayStats() {
     }
 }
 
-void StartMainScene(engine::World& world, const std::filesystem::path& contentRoot) {
+void UseContentScenes(engine::World& world, const std::filesystem::path& contentRoot) {
     auto& content = world.Service<engine::ContentPack>();
     content.SetRoot(contentRoot);
     world.Scenes().AddSource(std::make_unique<engine::FileSceneSource>(content));
+}
+
+void StartSplashScreen(engine::World& world, const std::filesystem::path& contentRoot) {
+    UseContentScenes(world, contentRoot);
+    world.Scenes().LoadSceneAsync("SplashScreen");
+}
+
+void StartMainScene(engine::World& world, const std::filesystem::path& contentRoot) {
+    UseContentScenes(world, contentRoot);
     FillPlayStats();
     world.Scenes().AddSceneLoadedListener([](engine::Scene& scene, engine::LoadSceneMode) {
         if (scene.Name() == "MainScene") {

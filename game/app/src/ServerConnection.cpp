@@ -1,6 +1,7 @@
 #include "game/app/ServerConnection.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "game/server/ClientConfig.h"
 #include "gameserver/Server.h"
 
@@ -57,6 +58,9 @@ engine::Result<ServerConnection> ServerConnection::Open(
                           started.Message());
         }
         embedded = std::move(started.Value());
+        // The embedded server answers on loopback, whatever the device's network says.
+        world.Service<engine::Platform>().SetReachabilityOverride(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         config = EmbeddedClientConfig(*embedded);
         origin = "embedded, files in " + folder.string();
     }
