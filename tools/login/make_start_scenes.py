@@ -91,7 +91,7 @@ def title():
         "_usernameButton": ref("numberNext"), "_passwordButton": ref("passwordLogin"),
         "_usernameField": ref("numberField"), "_passwordField": ref("passwordField"),
         "_passwordVisibilityButton": ref("passwordShow"),
-        "_passwordVisibilityText": ref("passwordShowLabel"),
+        "_passwordVisibilityText": ref("passwordShowLabel"), "_backButton": ref("passwordBack"),
         "_loadingIndicator": ref("loading"), "_errorText": ref("loginError")}}], name="Title")
     S.add("titleBackground", "title", fill(), [image("title_background")])
     S.add("titleLogo", "title", at((0.5, 1), (0, -60), (1000, 240), pivot=(0.5, 1)),
@@ -110,7 +110,7 @@ def title():
     # The login form: a card with the employee-number panel, then the password panel.
     S.add("loginPanel", "title", fill(), [image(None, "#0B162680", raycast=True)], active=False,
           name="LoginPanel")
-    hud.card("loginCard", "loginPanel", at((0.5, 0.5), (0, -80), (960, 640)))
+    hud.card("loginCard", "loginPanel", at((0.5, 0.5), (0, -70), (960, 580)))
     hud.label("loginHeading", "loginCard", at((0.5, 1), (0, -40), (860, 70), pivot=(0.5, 1)),
               "Masuk ke Dermaga", 52, color=NAVY, bold=True)
 
@@ -134,14 +134,16 @@ def title():
     hud.push_button("passwordShow", "passwordField",
                     at((1, 0.5), (-14, 0), (230, 84), pivot=(1, 0.5)), "Tampilkan", NAVY,
                     size=32)
+    hud.push_button("passwordBack", "passwordPanel",
+                    at((0.5, 0), (-200, 130), (300, 116), pivot=(0.5, 0)), "Kembali", LIGHT, INK)
     hud.push_button("passwordLogin", "passwordPanel",
-                    at((0.5, 0), (0, 130), (420, 116), pivot=(0.5, 0)), "Masuk")
+                    at((0.5, 0), (170, 130), (380, 116), pivot=(0.5, 0)), "Masuk")
 
     hud.label("loginError", "loginCard", at((0.5, 0), (0, 40), (880, 70), pivot=(0.5, 0)), "",
               34, color=RED, bold=True)
 
     # Shown while the server is asked: over the form, below the popups.
-    S.add("loading", "title", at((0.5, 0), (0, 70), (760, 110), pivot=(0.5, 0)),
+    S.add("loading", "title", at((0.5, 0), (0, 40), (760, 100), pivot=(0.5, 0)),
           [image("hud_pill", NAVY, hud.PILL_BORDER, raycast=True)], active=False, name="Loading")
     hud.label("loadingText", "loading", fill(30, 30, 0, 6), "Menghubungi server...", 44,
               color=WHITE, bold=True, wrap=False)

@@ -94,6 +94,7 @@ void LoginManager::Awake() {
     bind(_usernameButton, &LoginManager::OnUsernameButton);
     bind(_passwordButton, &LoginManager::OnPasswordButton);
     bind(_passwordVisibilityButton, &LoginManager::TogglePasswordVisibility);
+    bind(_backButton, &LoginManager::backToFillUsername);
 }
 
 void LoginManager::Start() {

@@ -28,6 +28,7 @@ void LoginManager::Describe(engine::FieldList<LoginManager>& fields) {
     fields.Add("_passwordButton", &LoginManager::_passwordButton);
     fields.Add("_usernameField", &LoginManager::_usernameField);
     fields.Add("_passwordField", &LoginManager::_passwordField);
+    fields.Add("_backButton", &LoginManager::_backButton);
     fields.Add("_passwordVisibilityButton", &LoginManager::_passwordVisibilityButton);
     fields.Add("_passwordVisibilityText", &LoginManager::_passwordVisibilityText);
     fields.Add("_loadingIndicator", &LoginManager::_loadingIndicator);

@@ -207,7 +207,7 @@ TEST_F(LoginTest, ACorruptAccountFileIsSetAsideAndThePlayerSignsInAgain) {
     EXPECT_TRUE(StepUntil([this] { return Shown("NumberPanel"); }, "the login form"));
 }
 
-TEST_F(LoginTest, ThePasswordIsMaskedUntilThePlayerShowsIt) {
+TEST_F(LoginTest, ThePasswordIsMaskedUntilShownAndBackKeepsTheNumber) {
     StartAtSplash();
     Tap("TapToStart");
     ASSERT_TRUE(StepUntil([this] { return Shown("NumberPanel"); }, "the number panel"));
@@ -220,6 +220,12 @@ TEST_F(LoginTest, ThePasswordIsMaskedUntilThePlayerShowsIt) {
     EXPECT_EQ(TextOf("passwordShowLabel"), "Sembunyikan");
     Tap("passwordShow");
     EXPECT_EQ(TextOf("passwordFieldText"), "********");
+
+    // Back to the number, which stays as typed.
+    Tap("passwordBack");
+    EXPECT_TRUE(Shown("NumberPanel"));
+    EXPECT_FALSE(Shown("PasswordPanel"));
+    EXPECT_EQ(TextOf("numberField"), "1000001");
 }
 
 TEST(GenderFromServer, OnlyFMeansFemale) {

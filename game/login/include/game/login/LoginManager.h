@@ -29,7 +29,8 @@ class UIPopup;
 class LoginManager : public engine::Component {
 public:
     /// Designer fields: MainSceneName, the panels, buttons and fields of the login form, and
-    /// the password's show/hide button, the loading indicator and the error line.
+    /// the password panel's back and show/hide buttons, the loading indicator and the error
+    /// line.
     static void Describe(engine::FieldList<LoginManager>& fields);
 
     std::string MainSceneName = "MainScene";
@@ -44,6 +45,8 @@ public:
     engine::Ref<engine::ui::Button> _passwordButton;
     engine::Ref<engine::ui::InputField> _usernameField;
     engine::Ref<engine::ui::InputField> _passwordField;
+    /// "Back" of the password panel: to the employee-number panel, as the back key.
+    engine::Ref<engine::ui::Button> _backButton;
     /// Shows or hides the typed password; its caption says which it does next.
     engine::Ref<engine::ui::Button> _passwordVisibilityButton;
     engine::Ref<engine::ui::Text> _passwordVisibilityText;
