@@ -1,7 +1,6 @@
 #include "game/login/LoginManager.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -64,6 +63,17 @@ std::function<void()> Bound(LoginManager* self, void (LoginManager::*member)()) 
     return [ref = Self(self), member] {
         if (ref) {
             (ref.Get()->*member)();
+        }
+    };
+}
+
+// A server callback that hands the answer to `member` while the login manager lives.
+template <class Response>
+std::function<void(const Response&)> Answer(LoginManager* self,
+                                            void (LoginManager::*member)(const Response&)) {
+    return [ref = Self(self), member](const Response& answer) {
+        if (ref) {
+            (ref.Get()->*member)(answer);
         }
     };
 }
@@ -133,25 +143,20 @@ engine::Routine LoginManager::CheckLogin() {
         co_return;
     }
     server->ValidateDevice(model.PlayerId, DeviceId(),
-                           [self = Self(this)](const protocol::DeviceValidationResponse& answer) {
-                               if (!self) {
-                                   return;
-                               }
-                               self->SetLoading(false);
-                               if (answer.Error) {
-                                   // No answer of the server is no verdict: keep everything and let
-                                   // the player tap again. A refusal of the server ends the
-                                   // application, as it always did.
-                                   const bool retry = IsTransportFailure(answer);
-                                   self->SetErrorLine(retry ? kNoInternetText : "");
-                                   ShowPopup(SharedPopup(), ServerErrorText(*answer.Error),
-                                             retry
-                                                 ? Bound(self.Get(), &LoginManager::ShowTapToStart)
-                                                 : Bound(self.Get(), &LoginManager::OnConfirmQuit));
-                                   return;
-                               }
-                               self->OnDeviceValidated(answer.IsDeviceValid);
-                           });
+                           Answer(this, &LoginManager::OnDeviceValidationAnswer));
+}
+
+void LoginManager::OnDeviceValidationAnswer(const protocol::DeviceValidationResponse& answer) {
+    SetLoading(false);
+    if (answer.Error) {
+        // No answer of the server is no verdict: keep everything and let the player tap
+        // again. A refusal of the server ends the application, as it always did.
+        ShowPopup(SharedPopup(), ServerErrorText(*answer.Error),
+                  IsTransportFailure(answer) ? Bound(this, &LoginManager::ShowTapToStart)
+                                             : Bound(this, &LoginManager::OnConfirmQuit));
+        return;
+    }
+    OnDeviceValidated(answer.IsDeviceValid);
 }
 
 void LoginManager::OnDeviceValidated(bool isValid) {

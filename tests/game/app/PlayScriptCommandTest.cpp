@@ -16,13 +16,13 @@ struct GameRun {
 
 class PlayScriptCommandTest : public ::testing::Test {
 protected:
-    /// Runs the game headless on a fresh data folder with the script `text`.
+    /// Runs the demo harbour headless on a fresh data folder with the script `text`.
     GameRun Play(const std::string& text) {
         std::filesystem::path script = folder / "t.play";
         std::ofstream(script) << text;
-        std::string command = std::string(DERMAGA_BINARY) + " --headless --data-dir '" +
-                              (folder / "data").string() + "' --play-script '" + script.string() +
-                              "' 2>&1";
+        std::string command =
+            std::string(DERMAGA_BINARY) + " --headless --dev-scene harbour --data-dir '" +
+            (folder / "data").string() + "' --play-script '" + script.string() + "' 2>&1";
         GameRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) {

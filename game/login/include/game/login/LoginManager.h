@@ -21,7 +21,9 @@ class Text;
 
 namespace game {
 
-class UIPopup;
+namespace protocol {
+struct DeviceValidationResponse;
+}  // namespace protocol
 
 /// The title screen's sign-in: on the tap a returning player's device is validated, a new
 /// player fills in the employee number and the password; then the account file is written,
@@ -95,6 +97,7 @@ protected:
 private:
     void OnUsernameButton();
     void OnPasswordButton();
+    void OnDeviceValidationAnswer(const protocol::DeviceValidationResponse& answer);
     void OnDeviceValidated(bool isValid);
     void OnSaveRetrieved(const std::string& saveData);
     void ShowTapToStart();

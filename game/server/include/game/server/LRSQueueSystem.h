@@ -39,11 +39,6 @@ public:
     void ProcessLRSData(const LRSBaseData& data);
     /// The front record has been delivered: it leaves the queue.
     void OnFinishProcessingData();
-    /// A sender's report that the delivery in progress failed.
-    void MarkFailed() { _isFailed = true; }
-
-    const std::deque<LRSBaseData>& Queue() const { return _lrsQueue; }
-    bool IsProcessingData() const { return _isProcessingData; }
 
 protected:
     void Awake() override;
