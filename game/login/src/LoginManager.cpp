@@ -320,8 +320,6 @@ void LoginManager::LoginSuccessAction() {
     if (engine::Status written = SaveAccountData(account); !written) {
         engine::Log::Warning("[Login] The account could not be stored: " + written.Message());
     }
-    // From here a tap after a failure takes the returning player's path.
-    model.IsLoggedIn = true;
     if (!IsInternetReachable()) {
         ShowNoInternetPopup(SharedPopup());
         return;
@@ -339,6 +337,9 @@ void LoginManager::LoginSuccessAction() {
             self->SetLoading(false);
             if (answer.Error) {
                 const bool retry = IsTransportFailure(answer);
+                // The account is stored: the tap that tries again takes the returning
+                // player's path.
+                GameData::Instance().IsLoggedIn = GameData::Instance().IsLoggedIn || retry;
                 ShowPopup(SharedPopup(),
                           "FAILED TO RETRIEVE SAVE ERROR: \n" + answer.Error->Code.value_or("") +
                               ". Please try again later",

@@ -23,6 +23,7 @@ TEST_F(LoginTest, ANewPlayerSignsInWithTheDemoAccountAndReachesTheMainScene) {
     EXPECT_EQ(model.PlayerName, "Demo Player");
     EXPECT_EQ(model.Gender, "male");
     EXPECT_EQ(model.EventId, 1);
+    EXPECT_FALSE(model.IsLoggedIn) << "a first sign-in: the HUD opens the tutorial";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "LOGIN result for 1000001 : ok"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "RETRIEVE SAVE result for 1000001 : ok"));
 
