@@ -19,17 +19,13 @@
 #include "engine/ui/UiQuery.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
-#include "gameserver/Accounts.h"
-#include "gameserver/Server.h"
-#include "gameserver/store/Store.h"
-#include "gameserver/store/Transaction.h"
 
 namespace {
 
 using namespace engine;
 
-/// The game at its title screen with a fresh data folder and an embedded server that holds
-/// one account and an active event.
+/// The game at its title screen with a fresh data folder and its embedded server, which holds
+/// the demo account and an active event.
 class TitleScreen {
 public:
     TitleScreen() {
@@ -48,14 +44,6 @@ public:
             return;
         }
         server_.emplace(std::move(opened.Value()));
-        auto settings =
-            gameserver::LoadServerConfig(game::EmbeddedServerDir(root_ / "data") / "server.toml");
-        auto store = gameserver::OpenStore(settings.Value());
-        gameserver::NewAccount account{"1000001", "Demo Player", "male", "B", "D", "demo1234"};
-        gameserver::AddAccounts(*store.Value(), {account}, settings->Passwords);
-        store.Value()->Write([](gameserver::store::Transaction& transaction) {
-            return transaction.AddEvent({1, "Bench", true, 0}).ToStatus();
-        });
         game::StartSplashScreen(world, DERMAGA_CONTENT_DIR);
     }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -33,8 +31,6 @@
 #include "game/ui/UIGeneralController.h"
 #include "game/ui/UIPopup.h"
 
-extern char** environ;
-
 namespace game::testing {
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
@@ -46,7 +42,7 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
 
 /// The game as it starts for a player: the content's splash scene, the title scene and the
 /// main scene, headless, with fresh data and preferences folders, talking to its embedded
-/// server (the demo account and an active event set up as scripts/play does) over loopback.
+/// server (with the demo account and its active event) over loopback.
 class LoginTest : public ::testing::Test {
 protected:
     LoginTest() {
@@ -60,10 +56,6 @@ protected:
         world.Service<engine::Platform>().Configure(config);
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         RegisterContentTypes(world.Service<engine::ContentPack>());
-        const std::filesystem::path server = EmbeddedServerDir(DataDir());
-        EXPECT_EQ(RunAdmin({"demo", "--config", (server / "server.toml").string(), "--data-dir",
-                            server.string()}),
-                  0);
         StartServer();
     }
     ~LoginTest() override {
@@ -84,23 +76,6 @@ protected:
     }
     /// Stops the server: requests now fail as against a dead server.
     void StopServer() { server_.reset(); }
-
-    /// Runs dermaga-admin with these arguments and returns its exit code.
-    static int RunAdmin(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), DERMAGA_ADMIN_BINARY);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-            return -1;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
 
     /// Steps frames until `condition` holds, giving the server real time between them.
     ::testing::AssertionResult StepUntil(const std::function<bool()>& condition,
