@@ -53,7 +53,7 @@ def splash():
     hud.S = S = hud.Scene()
     session(S)
     S.add("splash", None, fill(), [canvas(0), {"type": "SplashScreenManager", "fields": {
-        "StatsPreset": "ValueCategories", "popup": ref("popup"), "holdSeconds": 0.5}}],
+        "StatsPreset": "ValueCategories", "popup": ref("popup"), "holdSeconds": 0.3}}],
           name="Splash")
     S.add("splashBackground", "splash", fill(), [image(None, DEEP)])
     S.add("splashLogo", "splash", at((0.5, 0.5), (0, 90), (1250, 300)),
