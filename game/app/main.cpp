@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     } else if (devScene == "nav") {
         game::StartDevNavScene(world);
     } else {
-        game::StartMainScene(world, DERMAGA_CONTENT_DIR);
+        game::StartSplashScreen(world, DERMAGA_CONTENT_DIR);
     }
     engine::App app(world, std::move(backend), options);
     std::unique_ptr<engine::PlayInput> playInput;
