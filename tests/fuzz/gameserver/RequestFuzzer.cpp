@@ -58,17 +58,35 @@ gameserver::Server& TheServer() {
     return *server;
 }
 
+// A connection to the server. Each closed connection waits a minute in TIME_WAIT, and a
+// thousand inputs a second would use up one address's ports: the connections come from the
+// loopback addresses 127.0.0.2 to 127.0.0.254 in turn.
+int Connect() {
+    static std::uint32_t next = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        fuzz::Require(fd >= 0, "a socket can be opened");
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + next++ % 253);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(TheServer().Port());
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+            connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+            return fd;
+        }
+        close(fd);
+    }
+    fuzz::Require(false, "the server accepts a connection");
+    return -1;
+}
+
 // Sends the bytes on a fresh connection, ends the sending side and reads until the server
 // closes (or the time runs out).
 std::string Exchange(const std::uint8_t* data, std::size_t size) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    fuzz::Require(fd >= 0, "a socket can be opened");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(TheServer().Port());
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    fuzz::Require(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0,
-                  "the server accepts a connection");
+    const int fd = Connect();
     // The server may close early (a refused request) while some input is unsent.
     for (std::size_t sent = 0; sent < size;) {
         const ssize_t n = send(fd, data + sent, size - sent, MSG_NOSIGNAL);
