@@ -137,10 +137,10 @@ Status ExportResults(const std::string& configFile, const std::string& format,
         std::cout << text;
         return {};
     }
+    // Names, branches and scores of employees: private, like the configuration.
     using std::filesystem::perms;
-    Status written = gameserver::WriteFileAtomic(
-        output, text,
-        perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    Status written =
+        gameserver::WriteFileAtomic(output, text, perms::owner_read | perms::owner_write);
     if (written) {
         std::fprintf(stderr, "wrote %zu result rows to %s\n", results.size(), output.c_str());
     }
