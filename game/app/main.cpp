@@ -1,4 +1,5 @@
-// The game client: the demo scene in a window (SDL and OpenGL), or headless.
+// The game client: the main scene (or a development scene) in a window (SDL and OpenGL), or
+// headless.
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include "DemoScene.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioContent.h"
 #include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/SdlBackend.h"
@@ -19,21 +19,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
 #include "engine/ui/UiContent.h"
+#include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
-#include "game/core/CoreTypes.h"
-#include "game/ui/UiTypes.h"
 
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 5;
-
-// Content files may name every component type the engine and the game offer.
-void RegisterContentTypes(engine::ContentPack& content) {
-    engine::ui::RegisterUiTypes(content.Components());
-    engine::RegisterAudioTypes(content.Components());
-    game::RegisterUiTypes(content.Components());
-    game::RegisterCoreTypes(content);
-}
 
 }  // namespace
 
@@ -48,6 +39,7 @@ int main(int argc, char** argv) {
     std::string serverConfig;
     bool printServerDir = false;
     std::string playScript;
+    std::string devScene;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -73,6 +65,9 @@ int main(int argc, char** argv) {
                    "it ran to its end, 1 when a line failed");
     cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(320, 7680));
     cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(240, 4320));
+    cli.add_option("--dev-scene", devScene,
+                   "Start a development scene instead of the game: harbour (the demo harbour)")
+        ->check(CLI::IsMember({"harbour"}));
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -100,7 +95,7 @@ int main(int argc, char** argv) {
     engine::Log::Info("Data folder: " + config->dataDir.string());
     const std::filesystem::path data = config->dataDir;
     world.Service<engine::Platform>().Configure(std::move(config.Value()));
-    RegisterContentTypes(world.Service<engine::ContentPack>());
+    game::RegisterContentTypes(world.Service<engine::ContentPack>());
     // A failure is logged; the game still opens, and its requests fail as with no server.
     auto server = game::ServerConnection::Open(world, data, serverConfig);
 
@@ -130,7 +125,11 @@ int main(int argc, char** argv) {
         world.Service<engine::AudioDevice>().SetBackend(engine::OpenDesktopAudio());
     }
 
-    game::StartDemoScene(world);
+    if (devScene == "harbour") {
+        game::StartDemoScene(world);
+    } else {
+        game::StartMainScene(world, DERMAGA_CONTENT_DIR);
+    }
     engine::App app(world, std::move(backend), options);
     std::unique_ptr<engine::PlayInput> playInput;
     std::unique_ptr<engine::PlayScriptRunner> player;

@@ -331,7 +331,8 @@ struct GlUiRenderer::Impl {
     void DrawQuad(const ui::DrawQuad& q) {
         if (GLuint id = q.sprite ? SpriteTextureFor(q.sprite) : 0) {
             // Image rows start at the top: the top corners take the first row.
-            Vec2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+            float u0 = q.uv.x, u1 = q.uv.XMax(), v0 = q.uv.y, v1 = q.uv.YMax();
+            Vec2 uvs[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
             Add(q.corners, uvs, q.color, id, false, q.clip);
             return;
         }

@@ -25,13 +25,14 @@ void DrawList::Clear() {
     order.clear();
 }
 
-void DrawBuilder::AddQuad(const Rect& local, const SpritePtr& sprite, Color color) {
+void DrawBuilder::AddQuad(const Rect& local, const SpritePtr& sprite, Color color, const Rect& uv) {
     DrawQuad& q = list_.quads.emplace_back();
     q.corners[0] = transform_.Apply({local.x, local.y});
     q.corners[1] = transform_.Apply({local.x, local.YMax()});
     q.corners[2] = transform_.Apply({local.XMax(), local.YMax()});
     q.corners[3] = transform_.Apply({local.XMax(), local.y});
     q.sprite = sprite;
+    q.uv = uv;
     q.color = color;
     q.clip = clip_;
     list_.order.push_back(

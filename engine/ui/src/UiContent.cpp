@@ -29,6 +29,11 @@ constexpr auto EnumNames(TextAnchor) {
                                                 {"LowerRight", TextAnchor::LowerRight}});
 }
 
+constexpr auto EnumNames(ImageType) {
+    return std::to_array<EnumName<ImageType>>(
+        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
+}
+
 constexpr auto EnumNames(ContentType) {
     return std::to_array<EnumName<ContentType>>({{"Standard", ContentType::Standard},
                                                  {"Password", ContentType::Password},
@@ -107,6 +112,16 @@ void Image::Describe(FieldList<Image>& fields) {
     AddGraphicFields(fields);
     fields.Add("sprite", &Image::sprite);
     fields.Add("preserveAspect", &Image::preserveAspect);
+    fields.Add("type", &Image::type);
+    fields.Add("border", &Image::border);
+    fields.Add("borderScale", &Image::borderScale).Unit("local units per sprite pixel");
+}
+
+void SliceBorder::Describe(FieldList<SliceBorder>& fields) {
+    fields.Add("left", &SliceBorder::left).Unit("sprite pixels");
+    fields.Add("right", &SliceBorder::right).Unit("sprite pixels");
+    fields.Add("top", &SliceBorder::top).Unit("sprite pixels");
+    fields.Add("bottom", &SliceBorder::bottom).Unit("sprite pixels");
 }
 
 void Text::Describe(FieldList<Text>& fields) {

@@ -25,8 +25,9 @@ void BaseGameManager::ShowConfirmQuitPopup() {
     if (!confirm) {
         return;
     }
-    confirm->OnYes = [] { engine::Application::Quit(); };
-    confirm->Open("Apakah anda yakin ingin keluar aplikasi?");
+    // Both actions are set: a cancel left by the popup's previous user must not run here.
+    confirm->Open(
+        "Apakah anda yakin ingin keluar aplikasi?", [] { engine::Application::Quit(); }, nullptr);
 }
 
 }  // namespace game

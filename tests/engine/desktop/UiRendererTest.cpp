@@ -190,6 +190,24 @@ TEST_F(UiRendererTest, TheContentPacksPortraitsAndLogosBlendOverAPanel) {
     }
 }
 
+TEST_F(UiRendererTest, AQuadShowsThePartOfItsSpriteItsUvsName) {
+    // A 2 x 2 sprite: red and green on the top row, blue and white below.
+    auto sprite = std::make_shared<ui::Sprite>(ui::Sprite{
+        {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}}, "four"});
+    ui::DrawList list;
+    AddQuad(list, {100, 100, 40, 40}, Color::White(), sprite);
+    list.quads.back().uv = {0.5f, 0, 0.5f, 0.5f};  // the top-right pixel
+    AddQuad(list, {200, 100, 40, 40}, Color::White(), sprite);
+    list.quads.back().uv = {0, 0.5f, 0.5f, 0.5f};  // the bottom-left pixel
+    Image image = Draw(list);
+    const std::uint8_t* green = ScreenPixel(image, 120, 120);
+    EXPECT_LT(green[0], 40);
+    EXPECT_GT(green[1], 200);
+    const std::uint8_t* blue = ScreenPixel(image, 220, 120);
+    EXPECT_LT(blue[0], 40);
+    EXPECT_GT(blue[2], 200);
+}
+
 TEST_F(UiRendererTest, ClipsCutQuadsAndTexts) {
     struct Case {
         ui::Clip clip;

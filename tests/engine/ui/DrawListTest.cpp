@@ -36,6 +36,48 @@ TEST_F(UiTest, DrawOrderIsHierarchyOrderWithLaterSiblingsOnTop) {
     EXPECT_FLOAT_EQ(run.pixelSize, 14);
 }
 
+TEST_F(UiTest, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
+    // Canvas units are screen pixels here; the rectangle's lower-left corner is (860, 490).
+    Image& panel = MakeImage("Panel", {0, 0}, {200, 100});
+    panel.sprite = MakeSprite(40, 20);
+    panel.type = ImageType::Sliced;
+    panel.border = {10, 10, 5, 5};
+    panel.borderScale = 2;
+    DrawList list;
+    BuildDrawList(world, list);
+    ASSERT_EQ(list.quads.size(), 9u);
+    // Bottom-left corner: 20 x 10 units showing the sprite's lower-left 10 x 5 pixels.
+    const DrawQuad& corner = list.quads[0];
+    EXPECT_EQ(corner.corners[0], (Vec2{860, 490}));
+    EXPECT_EQ(corner.corners[2], (Vec2{880, 500}));
+    EXPECT_EQ(corner.uv, (Rect{0, 0.75f, 0.25f, 0.25f}));
+    // The middle stretches over what is left and shows the sprite's middle.
+    const DrawQuad& middle = list.quads[4];
+    EXPECT_EQ(middle.corners[0], (Vec2{880, 500}));
+    EXPECT_EQ(middle.corners[2], (Vec2{1040, 580}));
+    EXPECT_EQ(middle.uv, (Rect{0.25f, 0.25f, 0.5f, 0.5f}));
+    // Top-right corner.
+    EXPECT_EQ(list.quads[8].corners[2], (Vec2{1060, 590}));
+    EXPECT_EQ(list.quads[8].uv, (Rect{0.75f, 0, 0.25f, 0.25f}));
+}
+
+TEST_F(UiTest, ASlicedBorderWiderThanItsRectangleShrinksAndAnEmptyOneDrawsWhole) {
+    Image& thin = MakeImage("Thin", {0, 0}, {30, 100});
+    thin.sprite = MakeSprite(40, 40);
+    thin.type = ImageType::Sliced;
+    thin.border = {20, 20, 10, 10};
+    DrawList list;
+    BuildDrawList(world, list);
+    // Left and right columns share the 30 units; no middle column is left.
+    ASSERT_EQ(list.quads.size(), 6u);
+    EXPECT_FLOAT_EQ(list.quads[0].corners[2].x - list.quads[0].corners[0].x, 15);
+
+    thin.border = {};
+    BuildDrawList(world, list);
+    ASSERT_EQ(list.quads.size(), 1u);
+    EXPECT_EQ(list.quads[0].uv, (Rect{0, 0, 1, 1}));
+}
+
 TEST_F(UiTest, HiddenObjectsAndDisabledGraphicsAreNotDrawn) {
     Image& panel = MakeImage("Panel", {0, 0}, {400, 400});
     MakeImage("Inside", {0, 0}, {10, 10}, panel.Rect());

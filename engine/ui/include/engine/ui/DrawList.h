@@ -31,6 +31,9 @@ struct DrawQuad {
     Vec2 corners[4];
     /// The sprite to show, or null for a plain coloured quad.
     SpritePtr sprite;
+    /// The part of the sprite shown, in fractions of its size from its top-left corner
+    /// (image rows run downwards); the whole sprite by default.
+    Rect uv{0, 0, 1, 1};
     Color color;
     Clip clip;
 };
@@ -76,7 +79,9 @@ public:
         clip_ = clip;
     }
     /// A quad covering `local` (in the graphic's local units).
-    void AddQuad(const Rect& local, const SpritePtr& sprite, Color color);
+    /// `uv` is the part of the sprite shown (see DrawQuad::uv).
+    void AddQuad(const Rect& local, const SpritePtr& sprite, Color color,
+                 const Rect& uv = {0, 0, 1, 1});
     /// A text run whose line box starts at local point `topLeft`; sizes in local units.
     void AddText(std::string text, Vec2 topLeft, float size, float lineHeight,
                  const std::string& font, bool bold, bool italic, Color color);

@@ -1,0 +1,56 @@
+#include "game/app/MainSceneStart.h"
+
+// The start of the main scene as the sign-in flow will make it, and the content types.
+#include "engine/audio/AudioContent.h"
+#include "engine/content/ContentPack.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/UiContent.h"
+#include "game/app/PlaceholderMap.h"
+#include "game/core/CoreTypes.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/Stats.h"
+#include "game/hud/HudTypes.h"
+#include "game/ui/UiTypes.h"
+
+namespace game {
+
+void RegisterContentTypes(engine::ContentPack& content) {
+    engine::ui::RegisterUiTypes(content.Components());
+    engine::RegisterAudioTypes(content.Components());
+    RegisterUiTypes(content.Components());
+    RegisterCoreTypes(content);
+    RegisterHudTypes(content.Components());
+    RegisterPlaceholderMap(content.Components());
+}
+
+void FillPlayStats() {
+    static const StatsData kPlayStats{"Dermaga",
+                                      {{"K", "Kolaborasi"},
+                                       {"L", "Loyalitas"},
+                                       {"M", "Melayani"},
+                                       {"P", "Profesional"},
+                                       {"R", "Responsif"}}};
+    GameData& model = GameData::Instance();
+    model.CheckStatsPreset(&kPlayStats);
+    if (model.CurrentDay == 0) {
+        model.CurrentDay = 1;
+        model.SessionId = 1;
+    }
+}
+
+void StartMainScene(engine::World& world, const std::filesystem::path& contentRoot) {
+    auto& content = world.Service<engine::ContentPack>();
+    content.SetRoot(contentRoot);
+    world.Scenes().AddSource(std::make_unique<engine::FileSceneSource>(content));
+    FillPlayStats();
+    world.Scenes().AddSceneLoadedListener([](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.Name() == "MainScene") {
+            GameManager& manager = GameManager::Instance();
+            manager.StartRoutine(manager.StartGame("", ""));
+        }
+    });
+    world.Scenes().LoadSceneAsync("MainScene");
+}
+
+}  // namespace game
