@@ -5,6 +5,10 @@ The layout is made for a 1920 x 1080 landscape screen and scales with the screen
 a wider phone gets more room at the sides; everything is anchored to the edge it belongs to.
 Text is at least 28 units high (about 1.7 mm on a 6-inch phone) and buttons at least 110.
 
+Three canvases: "HUD" (order 0: the bars, then the object "DialogueRoot" where the dialogue
+panel belongs, then the windows, the interaction window and the reports), "Popups" (20) and
+"LoadingScreen" (30). Edit this script, not the JSON it writes.
+
     tools/hud/make_ui_scene.py [OUT_FILE]
 """
 import json
@@ -214,10 +218,11 @@ def chip(oid, x, width, sprite, value, anchor=(0, 1), icon_color=WHITE, pivot=No
           bold=True, align="MiddleLeft", wrap=False)
 
 
-chip("dayChip", 28, 250, "hud_icon_calendar", "Hari-1")
-chip("clockChip", 296, 230, "hud_icon_clock", "08:00")
-chip("locationChip", 544, 400, "hud_icon_pin", "Kantor", icon_color=ORANGE)
-chip("coinChip", -28, 280, "hud_icon_coin", "0", anchor=(1, 1), pivot=(1, 1))
+# Wide enough for "Hari-30", "17:05" and six-figure coins.
+chip("dayChip", 28, 290, "hud_icon_calendar", "Hari-1")
+chip("clockChip", 334, 230, "hud_icon_clock", "08:00")
+chip("locationChip", 580, 400, "hud_icon_pin", "Kantor", icon_color=ORANGE)
+chip("coinChip", -28, 320, "hud_icon_coin", "0", anchor=(1, 1), pivot=(1, 1))
 
 # Bottom bar: the shell's buttons on a rounded tray.
 S.add("bottomPanel", "hud", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],

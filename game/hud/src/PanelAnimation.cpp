@@ -27,8 +27,4 @@ engine::Tween CloseVertically(engine::SceneObject& panel, float seconds, engine:
         });
 }
 
-bool IsPanelOpen(const engine::SceneObject& panel) {
-    return panel.ActiveSelf() && panel.GetTransform().LocalScale().y > 0;
-}
-
 }  // namespace game

@@ -1,6 +1,7 @@
 // The loading cover and its registration with the game manager.
 #include "game/hud/UILoadingScreen.h"
 
+#include "engine/core/Singleton.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -16,9 +17,10 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 }  // namespace
 
 void UILoadingScreen::Awake() {
-    GameManager& manager = GameManager::Instance();
-    if (!manager.UILoadingScreen) {
-        manager.UILoadingScreen = this;
+    // Only a running game's manager: a user-interface scene loaded on its own makes none.
+    GameManager* manager = engine::Singleton<GameManager>::Instance();
+    if (manager && !manager->UILoadingScreen) {
+        manager->UILoadingScreen = this;
     }
 }
 

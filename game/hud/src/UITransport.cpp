@@ -108,10 +108,6 @@ void UITransport::Close() {
     }
 }
 
-bool UITransport::IsConfirming() const {
-    return confirmPanel && confirmPanel->ActiveSelf();
-}
-
 void UITransport::HideConfirmation() {
     SetShown(confirmPanel, false);
     TransportAction = nullptr;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/hud/UIMissionObject.h"
 #include "game/hud/UITransport.h"
 #include "game/hud/UIWeeklyReport.h"
+#include "game/hud/ZELResultScreenHandler.h"
 #include "game/hud/ZelUIManager.h"
 #include "game/ui/UIGeneralController.h"
 
@@ -197,6 +199,8 @@ TEST_F(HudTest, ClosingTheReportClearsTheDaysCountersAndAssists) {
     EXPECT_EQ(TextOf("dayReportCoinsValue"), "50");
     EXPECT_EQ(TextOf("dayReportIntimacyValue"), "7");
     EXPECT_EQ(TextOf("dayReportAnsweredValue"), "9");
+    const auto& quotes = Find("DayReport")->GetComponent<ZELResultScreenHandler>()->QuoteList();
+    EXPECT_NE(std::find(quotes.begin(), quotes.end(), TextOf("dayReportQuote")), quotes.end());
     int closed = 0;
     Hud().ResultPopup->OnClose = [&closed] { ++closed; };
     Hud().ResultPopup->Close(true);

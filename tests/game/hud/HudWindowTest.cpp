@@ -131,6 +131,14 @@ TEST_F(HudWindow, TheHudStandsOverTheMapWhereItsLayoutPutsIt) {
     const std::uint8_t* ground = At(300, 900);
     EXPECT_GT(ground[1], ground[0]);
     EXPECT_GT(ground[1], ground[2]);
+
+    // The longest day, clock and coin texts still fit their chips.
+    GameData::Instance().CurrentDay = 30;
+    GameData::Instance().CurrentEnergy = 545;
+    GameData::Instance().Coins = 125000;
+    Hud().UpdateStatusDisplay();
+    Frames(2);
+    Save("-longest");
 }
 
 TEST_F(HudWindow, EachWindowCanBeLookedAt) {

@@ -18,7 +18,5 @@ engine::Tween OpenVertically(engine::SceneObject& panel, float seconds, engine::
 /// (when given). `owner` bounds the callback's life: it does not run once `owner` is gone.
 engine::Tween CloseVertically(engine::SceneObject& panel, float seconds, engine::Ease ease,
                               const engine::Component& owner, std::function<void()> done = {});
-/// Whether the panel counts as open: active and not scaled flat.
-bool IsPanelOpen(const engine::SceneObject& panel);
 
 }  // namespace game

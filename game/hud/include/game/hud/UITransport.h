@@ -69,8 +69,6 @@ public:
     void ExecuteTransport(const std::string& sceneName, const std::string& mapName);
     /// Index of the current map in targetSceneNames, or -1.
     int GetCurrentMapIndex() const;
-    /// Whether the confirmation box is up.
-    bool IsConfirming() const;
 
     /// The designer fields content files set.
     static void Describe(engine::FieldList<UITransport>& fields);

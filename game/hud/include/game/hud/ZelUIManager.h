@@ -77,9 +77,6 @@ public:
     void ToggleMissionWindow() override {}
     void ToggleTransportSelection(int) override {}
 
-    /// Whether a window animation is running (toggles are then ignored).
-    bool IsAnimating() const { return tween.IsPlaying(); }
-
     /// The designer fields content files set.
     static void Describe(engine::FieldList<ZelUIManager>& fields);
 
