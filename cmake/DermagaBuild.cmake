@@ -61,7 +61,8 @@ function(dermaga_add_window_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE DERMAGA_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    target_compile_definitions(${name} PRIVATE DERMAGA_CONTENT_DIR="${DERMAGA_CONTENT_DIR}"
+        DERMAGA_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
     find_program(XVFB_RUN xvfb-run)
     if(XVFB_RUN)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR

@@ -2,7 +2,6 @@
 // the record and writing the file atomically (flushed to disk) within 5 ms, reading and
 // restoring it within 1 ms, and the binary file at most 60% of the JSON file's size.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "game/core/GameData.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -23,8 +23,6 @@ constexpr int kScripts = 5;
 class SaveWorld {
 public:
     SaveWorld() {
-        std::string pattern = (fs::temp_directory_path() / "dermaga-save-bench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         engine::PlatformConfig config;
         config.dataDir = root_ / "data";
         config.configDir = root_ / "config";
@@ -50,17 +48,13 @@ public:
         }
         model.RefreshDictionaries();
     }
-    ~SaveWorld() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
     game::GameData& Model() { return game::GameData::Instance(); }
     std::uintmax_t FileSize(const char* file) const {
         return fs::file_size(root_ / "data" / "savedata" / file);
     }
 
 private:
-    fs::path root_;
+    dermaga::test::TempFolder root_{"save-bench"};
     engine::World world_;
 };
 

@@ -5,27 +5,24 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
 #include "ProtocolLoad.h"
 #include "gameserver/Accounts.h"
 #include "gameserver/Server.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
 struct Fixture {
-    std::filesystem::path Folder;
+    dermaga::test::TempFolder Folder{"bench"};
     std::unique_ptr<gameserver::Server> Server;
     gameserver::bench::Players Players;
     std::string SaveText = gameserver::bench::SaveText(20'000);
 
     Fixture() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-bench-XXXXXX").string();
-        Folder = ::mkdtemp(pattern.data());
-        auto config = gameserver::NewServerConfig(Folder);
+        auto config = gameserver::NewServerConfig(Folder.Path());
         config->Port = 0;
         auto log = std::make_shared<spdlog::logger>(
             "bench", std::make_shared<spdlog::sinks::null_sink_mt>());
@@ -40,11 +37,6 @@ struct Fixture {
         }
         static_cast<void>(gameserver::AddAccounts(Server->Store(), accounts, config->Passwords));
         gameserver::bench::LogIn(Players, 2);
-    }
-
-    ~Fixture() {
-        Server.reset();
-        std::filesystem::remove_all(Folder);
     }
 };
 

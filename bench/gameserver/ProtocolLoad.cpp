@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "game/server/protocol/MessageHelper.h"
-#include "game/server/protocol/ServerApiUrl.h"
-#include "game/server/protocol/ServerMessages.h"
+#include "protocol/MessageHelper.h"
+#include "protocol/ServerApiUrl.h"
+#include "protocol/ServerMessages.h"
 
 namespace gameserver::bench {
 namespace {
 
-namespace proto = game::protocol;
+namespace proto = protocol;
 
 std::string DeviceOf(int connection) {
     return "bench-device-" + std::to_string(connection);

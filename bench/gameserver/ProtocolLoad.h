@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "LoadEngine.h"
-#include "game/server/protocol/Config.h"
+#include "protocol/Config.h"
 
 namespace gameserver::bench {
 
@@ -12,7 +12,7 @@ namespace gameserver::bench {
 struct Players {
     std::string Host = "127.0.0.1";
     std::uint16_t Port = 0;
-    game::protocol::Config Protocol;
+    protocol::Config Protocol;
     std::vector<std::string> Wemps;
     std::string Password;
 };

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "PlayMethod.h"
+#include "common/ReadFile.h"
 
 namespace {
 
@@ -48,10 +48,12 @@ int main(int argc, char** argv) {
             "usage: dermaga-ink-bench STORY.json [seconds] [first|lcg] [inkjs|reference]\n");
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
+    dermaga::Result<std::string> text = dermaga::ReadFile(argv[1]);
+    if (!text) {
+        std::fprintf(stderr, "%s\n", text.Message().c_str());
+        return 1;
+    }
+    std::string json = std::move(text.Value());
     double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
     bool lcg = argc > 3 && std::string(argv[3]) == "lcg";
     bool inkjs = !(argc > 4 && std::string(argv[4]) == "reference");

@@ -3,20 +3,24 @@
 // time (INK_BENCH_STORIES).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <cstdlib>
 
 #include "PlayMethod.h"
+#include "common/ReadFile.h"
 
 namespace {
 
 using namespace engine::ink;
 
 std::string ReadStory(const char* name) {
-    std::ifstream file(std::string(INK_BENCH_STORIES) + "/" + name + ".json", std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    dermaga::Result<std::string> text =
+        dermaga::ReadFile(std::string(INK_BENCH_STORIES) + "/" + name + ".json");
+    if (!text) {
+        std::fprintf(stderr, "%s\n", text.Message().c_str());
+        std::exit(1);
+    }
+    return text.Value();
 }
 
 StoryOptions Options(bool inkjs) {

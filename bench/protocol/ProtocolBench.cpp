@@ -10,11 +10,11 @@
 #include <random>
 #include <string>
 
-#include "Base64.h"
-#include "game/server/protocol/MessageHelper.h"
-#include "game/server/protocol/ServerMessages.h"
+#include "protocol/Base64.h"
+#include "protocol/MessageHelper.h"
+#include "protocol/ServerMessages.h"
 
-namespace game::protocol {
+namespace protocol {
 namespace {
 
 constexpr std::size_t kSaveTextBytes = 20 * 1024;
@@ -149,6 +149,6 @@ void BM_DecodeBase64Portable(benchmark::State& state) {
 BENCHMARK(BM_DecodeBase64Portable);
 
 }  // namespace
-}  // namespace game::protocol
+}  // namespace protocol
 
 BENCHMARK_MAIN();

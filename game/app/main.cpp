@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "DevNavScene.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/content/ContentPack.h"
@@ -18,7 +19,6 @@
 #include "engine/desktop/SdlPlayInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
-#include "engine/ui/UiContent.h"
 #include "game/app/DevDialogue.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
@@ -62,14 +62,15 @@ int main(int argc, char** argv) {
     cli.add_flag("--print-server-dir", printServerDir,
                  "Print the folder of the embedded server these options use (nothing with "
                  "--server-config), then exit");
+    cli.add_option("--dev-scene", devScene,
+                   "Start a development scene instead of the game: harbour (the demo harbour), "
+                   "nav (click-to-walk on a navigation mesh, F3 shows the mesh)")
+        ->check(CLI::IsMember({"harbour", "nav"}));
     cli.add_option("--play-script", playScript,
                    "Play this script of player actions (docs/play-scripts.md), then exit: 0 when "
                    "it ran to its end, 1 when a line failed");
     cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(320, 7680));
     cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(240, 4320));
-    cli.add_option("--dev-scene", devScene,
-                   "Start a development scene instead of the game: harbour (the demo harbour)")
-        ->check(CLI::IsMember({"harbour"}));
     auto* devDialogueOption = cli.add_option(
         "--dev-dialogue", devDialogue,
         "Open the main scene and talk with the character whose script this is (content/dialogue)");
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
 
     if (devScene == "harbour") {
         game::StartDemoScene(world);
+    } else if (devScene == "nav") {
+        game::StartDevNavScene(world);
     } else if (!devDialogue.empty()) {
         auto character = game::FindCastCharacter(DERMAGA_CONTENT_DIR, devDialogue, devCharacter);
         if (!character) {

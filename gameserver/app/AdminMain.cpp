@@ -4,16 +4,16 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
+#include "common/ReadFile.h"
 #include "gameserver/Accounts.h"
 #include "gameserver/AtomicFile.h"
 #include "gameserver/Export.h"
 #include "gameserver/Server.h"
+#include "gameserver/backends/Backends.h"
 
 namespace {
 
@@ -47,16 +47,6 @@ Result<Opened> Open(const std::string& configFile) {
         return records.ToStatus();
     }
     return Opened{std::move(config.Value()), std::move(records.Value())};
-}
-
-Result<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Status::Error("cannot read " + path);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 struct InitOptions {
@@ -310,7 +300,7 @@ int main(int argc, char** argv) {
     addConfig(userImport);
     userImport->add_option("file", csvFile, "The CSV file")->required()->check(CLI::ExistingFile);
     userImport->callback(run([&] {
-        Result<std::string> text = ReadFile(csvFile);
+        Result<std::string> text = dermaga::ReadFile(csvFile);
         if (!text) {
             return text.ToStatus();
         }

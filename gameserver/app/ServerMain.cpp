@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "gameserver/Server.h"
+#include "gameserver/backends/Backends.h"
 
 int main(int argc, char** argv) {
     CLI::App app{
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
                      configFile.c_str());
     }
     const std::string host = config->Host;
-    auto server = gameserver::Server::Start(std::move(config.Value()));
+    auto server = gameserver::Server::Start(std::move(config.Value()),
+                                            {.Log = nullptr, .OpenStore = gameserver::OpenStore});
     if (!server) {
         std::fprintf(stderr, "dermaga-server: %s\n", server.Message().c_str());
         return 1;

@@ -5,7 +5,7 @@
 namespace gameserver {
 namespace {
 
-using game::protocol::MessageErrorCode;
+using protocol::MessageErrorCode;
 
 struct Description {
     int Code;
@@ -46,16 +46,16 @@ std::string ErrorBody(int code, const std::string& target) {
             found = &description;
         }
     }
-    game::protocol::BasicResponse response;
-    game::protocol::Error& error = response.Error.emplace();
+    protocol::BasicResponse response;
+    protocol::Error& error = response.Error.emplace();
     error.Code = std::to_string(code);
     error.Id = std::string(found->Id);
     if (!target.empty()) {
         error.Target = target;
     }
-    error.details = game::protocol::Json::array();
+    error.details = protocol::Json::array();
     response.Message = std::string(found->Message);
-    auto body = game::protocol::JsonUtility::Encode(response);
+    auto body = protocol::JsonUtility::Encode(response);
     // Only ASCII goes in, so writing cannot fail; the fallback keeps the answer an error.
     return body ? body.Value() : R"({"Error":{"Code":"9999"},"Message":"error"})";
 }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/server/protocol/BasicResponse.h"
+#include "protocol/BasicResponse.h"
 
 namespace gameserver {
 
 /// The outcome of one protocol request: a JSON answer, or a protocol error code.
 struct Answer {
-    /// 0 on success, else a protocol error code (game::protocol::MessageErrorCode).
+    /// 0 on success, else a protocol error code (protocol::MessageErrorCode).
     int Code = 0;
     /// For an error: the member or field it concerns, when that helps the caller.
     std::string Target;
@@ -30,9 +30,9 @@ std::string ErrorBody(int code, const std::string& target);
 /// written.
 template <class Response>
 Answer Success(const Response& response, std::string wemp) {
-    auto body = game::protocol::JsonUtility::Encode(response);
+    auto body = protocol::JsonUtility::Encode(response);
     if (!body) {
-        return Refusal(game::protocol::MessageErrorCode::ERROR_INTERNAL_SERVER_ERROR);
+        return Refusal(protocol::MessageErrorCode::ERROR_INTERNAL_SERVER_ERROR);
     }
     return Answer{0, {}, std::move(body.Value()), std::move(wemp)};
 }

@@ -3,13 +3,13 @@
 #include <chrono>
 
 #include "Service.h"
-#include "game/server/protocol/ServerMessages.h"
-#include "game/server/protocol/ServerResponses.h"
+#include "protocol/ServerMessages.h"
+#include "protocol/ServerResponses.h"
 
 namespace gameserver {
 namespace {
 
-namespace proto = game::protocol;
+namespace proto = protocol;
 using proto::MessageErrorCode;
 
 // Absent and empty texts both count as missing members.

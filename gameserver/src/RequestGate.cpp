@@ -7,8 +7,8 @@
 namespace gameserver {
 namespace {
 
-using game::protocol::DateTime;
-using game::protocol::MessageErrorCode;
+using protocol::DateTime;
+using protocol::MessageErrorCode;
 
 bool Digits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -108,12 +108,11 @@ std::optional<std::string_view> PlainEnvelope(std::string_view body) {
 
 }  // namespace
 
-game::protocol::Result<game::protocol::QuarnEncryptedMessage> RequestGate::ReadEnvelope(
-    std::string_view body) {
+protocol::Result<protocol::QuarnEncryptedMessage> RequestGate::ReadEnvelope(std::string_view body) {
     if (const std::optional<std::string_view> text = PlainEnvelope(body)) {
-        return game::protocol::QuarnEncryptedMessage{std::string(*text)};
+        return protocol::QuarnEncryptedMessage{std::string(*text)};
     }
-    return game::protocol::JsonUtility::Decode<game::protocol::QuarnEncryptedMessage>(body);
+    return protocol::JsonUtility::Decode<protocol::QuarnEncryptedMessage>(body);
 }
 
 RequestGate::RequestGate(const ServerConfig& config)
@@ -127,12 +126,12 @@ std::int64_t RequestGate::WindowStart() const {
 }
 
 std::variant<std::int64_t, int> RequestGate::CheckStamp(
-    const game::protocol::QuarnMessage& message) const {
+    const protocol::QuarnMessage& message) const {
     if (std::find(versions_.begin(), versions_.end(), message.Version) == versions_.end()) {
         return MessageErrorCode::ERROR_CODE_OUTDATED_VERSION;
     }
-    if (game::protocol::MessageHelper::VerifyChecksum(message, protocol_) !=
-        game::protocol::MessageHelper::ValidationErrorType::ERROR_NONE) {
+    if (protocol::MessageHelper::VerifyChecksum(message, protocol_) !=
+        protocol::MessageHelper::ValidationErrorType::ERROR_NONE) {
         return MessageErrorCode::ERROR_CODE_INVALID_CHECKSUM;
     }
     const std::optional<DateTime> stamped =

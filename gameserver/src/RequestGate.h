@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "game/server/protocol/BasicResponse.h"
-#include "game/server/protocol/MessageHelper.h"
 #include "gameserver/ServerConfig.h"
+#include "protocol/BasicResponse.h"
+#include "protocol/MessageHelper.h"
 
 namespace gameserver {
 
@@ -31,14 +31,14 @@ public:
     /// The message in the request body, or the error code that refuses it.
     template <class Message>
     std::variant<OpenedRequest<Message>, int> Open(std::string_view body) const {
-        using game::protocol::MessageHelper;
+        using protocol::MessageHelper;
         auto envelope = ReadEnvelope(body);
         if (!envelope) {
-            return game::protocol::MessageErrorCode::ERROR_FAIL_TO_DECRYPT_MESSAGE;
+            return protocol::MessageErrorCode::ERROR_FAIL_TO_DECRYPT_MESSAGE;
         }
         auto message = MessageHelper::DecryptMessage<Message>(envelope.Value(), protocol_);
         if (!message) {
-            return game::protocol::MessageErrorCode::ERROR_FAIL_TO_DECRYPT_MESSAGE;
+            return protocol::MessageErrorCode::ERROR_FAIL_TO_DECRYPT_MESSAGE;
         }
         std::variant<std::int64_t, int> stamp = CheckStamp(message.Value());
         if (const int* refused = std::get_if<int>(&stamp)) {
@@ -54,13 +54,12 @@ public:
     /// whose text needs no escapes, is read directly; any other body goes through the
     /// library's JSON decoder, so the outcome is the same either way, only faster for the
     /// common case (the general decoder costs as much as the decryption).
-    static game::protocol::Result<game::protocol::QuarnEncryptedMessage> ReadEnvelope(
-        std::string_view body);
+    static protocol::Result<protocol::QuarnEncryptedMessage> ReadEnvelope(std::string_view body);
 
 private:
-    std::variant<std::int64_t, int> CheckStamp(const game::protocol::QuarnMessage& message) const;
+    std::variant<std::int64_t, int> CheckStamp(const protocol::QuarnMessage& message) const;
 
-    game::protocol::Config protocol_;
+    protocol::Config protocol_;
     std::vector<float> versions_;
     std::int64_t windowTicks_;
 };

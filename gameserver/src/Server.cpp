@@ -9,7 +9,6 @@
 #include "HttpServer.h"
 #include "Service.h"
 #include "gameserver/AtomicFile.h"
-#include "gameserver/postgres/PostgresStore.h"
 #include "gameserver/sqlite/SqliteStore.h"
 
 namespace gameserver {
@@ -57,14 +56,10 @@ std::shared_ptr<spdlog::logger> MakeStderrLog(const std::string& level) {
     return log;
 }
 
-Result<std::unique_ptr<store::Store>> OpenStore(const ServerConfig& config) {
+Result<std::unique_ptr<store::Store>> OpenSqliteStore(const ServerConfig& config) {
     if (!config.Store.Postgres.empty()) {
-        auto opened = postgres::PostgresStore::Open(
-            postgres::PostgresSettings{config.Store.Postgres, config.Store.Connections});
-        if (!opened) {
-            return opened.ToStatus();
-        }
-        return std::unique_ptr<store::Store>(std::move(opened.Value()));
+        return Status::Error(
+            "this program has no PostgreSQL store; dermaga-server and dermaga-admin open it");
     }
     auto opened = sqlite::SqliteStore::Open(
         sqlite::SqliteSettings{config.Store.Sqlite, config.Store.Connections});
@@ -83,7 +78,8 @@ Result<std::unique_ptr<Server>> Server::Start(ServerConfig config, ServerOptions
     impl->Config = std::move(config);
     const ServerConfig& settings = impl->Config;
 
-    Result<std::unique_ptr<store::Store>> opened = OpenStore(settings);
+    Result<std::unique_ptr<store::Store>> opened =
+        options.OpenStore ? options.OpenStore(settings) : OpenSqliteStore(settings);
     if (!opened) {
         return opened.ToStatus();
     }

@@ -2,24 +2,89 @@
 
 #include <toml++/toml.h>
 
-#include <charconv>
+#include <algorithm>
+#include <concepts>
 #include <cstdlib>
+#include <deque>
 #include <set>
 #include <sstream>
+#include <utility>
 
+#include "common/FloatText.h"
 #include "gameserver/AtomicFile.h"
 
 namespace gameserver {
 namespace {
 
-constexpr std::size_t kKeyLength = 32;
 constexpr const char* kChecksumKeyVariable = "DERMAGA_CHECKSUM_KEY";
 constexpr const char* kEnvelopeKeyVariable = "DERMAGA_ENVELOPE_KEY";
+
+/// Inclusive limits of a whole-number setting.
+struct Range {
+    std::int64_t min = 0;
+    std::int64_t max = 0;
+};
+
+// The settings of server.toml: table, name, member and, for whole numbers, the range. Reading,
+// writing and checking the file all follow this one list; the defaults are the members' own.
+// Config is ServerConfig or const ServerConfig.
+template <class Config, class Visit>
+void EachSetting(Config& config, Visit&& visit) {
+    visit("server", "host", config.Host);
+    visit("server", "port", config.Port, Range{0, 65535});
+    visit("server", "data_dir", config.DataDir);
+    visit("server", "log_level", config.LogLevel);
+    visit("server", "workers", config.Workers, Range{1, 1024});
+    visit("server", "io_threads", config.IoThreads, Range{1, 64});
+    visit("server", "max_connections", config.MaxConnections, Range{1, 1'000'000});
+    visit("server", "read_timeout_seconds", config.ReadTimeoutSeconds, Range{1, 3600});
+    visit("server", "write_timeout_seconds", config.WriteTimeoutSeconds, Range{1, 3600});
+    visit("server", "idle_timeout_seconds", config.IdleTimeoutSeconds, Range{1, 86400});
+
+    visit("tls", "certificate", config.TlsCertificate);
+    visit("tls", "private_key", config.TlsPrivateKey);
+
+    visit(protocol::kConfigTable, protocol::kChecksumKeySetting, config.ChecksumKey);
+    visit(protocol::kConfigTable, protocol::kEnvelopeKeySetting, config.EnvelopeKey);
+    visit(protocol::kConfigTable, "versions", config.Versions);
+    visit(protocol::kConfigTable, "replay_window_seconds", config.ReplayWindowSeconds,
+          Range{1, 86400});
+
+    visit("store", "sqlite", config.Store.Sqlite);
+    visit("store", "postgres", config.Store.Postgres);
+    visit("store", "connections", config.Store.Connections, Range{1, 256});
+
+    visit("limits", "max_body_bytes", config.MaxBodyBytes, Range{1024, 1024LL * 1024 * 1024});
+    visit("limits", "login_failures_per_account", config.Limits.FailuresPerAccount,
+          Range{1, 1'000'000});
+    visit("limits", "login_failures_per_address", config.Limits.FailuresPerAddress,
+          Range{1, 1'000'000});
+    visit("limits", "login_failure_window_seconds", config.Limits.WindowSeconds,
+          Range{1, 86400 * 30});
+
+    visit("passwords", "argon2_opslimit", config.Passwords.OpsLimit, Range{1, 1000});
+    visit("passwords", "argon2_memlimit_kib", config.Passwords.MemLimitKiB,
+          Range{1, 4LL * 1024 * 1024});
+}
+
+std::string SettingName(std::string_view table, std::string_view name) {
+    return std::string(table) + "." + std::string(name);
+}
+
+std::string RangeProblem(const Range& range) {
+    return "must be a whole number from " + std::to_string(range.min) + " to " +
+           std::to_string(range.max);
+}
+
+template <std::integral T>
+bool InRange(T value, const Range& range) {
+    return std::cmp_greater_equal(value, range.min) && std::cmp_less_equal(value, range.max);
+}
 
 // Reads the settings of one table and remembers which it read, so that the rest can be refused.
 class Section {
 public:
-    Section(const toml::table& root, std::string name) : name_(std::move(name)) {
+    Section(const toml::table& root, std::string_view name) : name_(name) {
         if (const toml::node* node = root.get(name_)) {
             table_ = node->as_table();
             if (table_ == nullptr) {
@@ -28,19 +93,22 @@ public:
         }
     }
 
-    void Int(std::string_view key, int& out, std::int64_t min, std::int64_t max) {
-        std::int64_t value = out;
-        Integer(key, value, min, max);
-        out = static_cast<int>(value);
+    const std::string& Name() const { return name_; }
+
+    // Each Read leaves out unchanged when the setting is absent or wrong.
+    template <std::integral T>
+    void Read(std::string_view key, T& out, const Range& range) {
+        if (const toml::node* node = Find(key)) {
+            const auto* value = node->as_integer();
+            if (value == nullptr || !InRange(value->get(), range)) {
+                Fail(key, RangeProblem(range));
+                return;
+            }
+            out = static_cast<T>(value->get());
+        }
     }
 
-    void Size(std::string_view key, std::size_t& out, std::int64_t min, std::int64_t max) {
-        auto value = static_cast<std::int64_t>(out);
-        Integer(key, value, min, max);
-        out = static_cast<std::size_t>(value);
-    }
-
-    void Text(std::string_view key, std::string& out) {
+    void Read(std::string_view key, std::string& out) {
         if (const toml::node* node = Find(key)) {
             const auto* value = node->as_string();
             if (value == nullptr) {
@@ -51,15 +119,15 @@ public:
         }
     }
 
-    void Path(std::string_view key, std::filesystem::path& out) {
+    void Read(std::string_view key, std::filesystem::path& out) {
         std::string text;
         if (Find(key) != nullptr) {
-            Text(key, text);
+            Read(key, text);
             out = text;
         }
     }
 
-    void Floats(std::string_view key, std::vector<float>& out) {
+    void Read(std::string_view key, std::vector<float>& out) {
         if (const toml::node* node = Find(key)) {
             const auto* array = node->as_array();
             std::vector<float> values;
@@ -90,7 +158,7 @@ public:
         if (status_ && table_ != nullptr) {
             for (const auto& [key, node] : *table_) {
                 if (!read_.contains(std::string(key.str()))) {
-                    return Status::Error("unknown setting " + name_ + "." + std::string(key.str()));
+                    return Status::Error("unknown setting " + SettingName(name_, key.str()));
                 }
             }
         }
@@ -98,19 +166,6 @@ public:
     }
 
 private:
-    // Leaves out unchanged when the setting is absent or wrong.
-    void Integer(std::string_view key, std::int64_t& out, std::int64_t min, std::int64_t max) {
-        if (const toml::node* node = Find(key)) {
-            const auto* value = node->as_integer();
-            if (value == nullptr || value->get() < min || value->get() > max) {
-                Fail(key, "must be a whole number from " + std::to_string(min) + " to " +
-                              std::to_string(max));
-                return;
-            }
-            out = value->get();
-        }
-    }
-
     const toml::node* Find(std::string_view key) {
         read_.insert(std::string(key));
         return table_ != nullptr ? table_->get(key) : nullptr;
@@ -118,13 +173,110 @@ private:
 
     void Fail(std::string_view key, const std::string& what) {
         if (status_) {
-            status_ = Status::Error(name_ + "." + std::string(key) + " " + what);
+            status_ = Status::Error(SettingName(name_, key) + " " + what);
         }
     }
 
     std::string name_;
     const toml::table* table_ = nullptr;
     std::set<std::string> read_;
+    Status status_;
+};
+
+// Reads the file's tables in the order the settings name them.
+class FileReader {
+public:
+    explicit FileReader(const toml::table& root) : root_(root) {}
+
+    template <class T, class... Bounds>
+    void operator()(std::string_view table, std::string_view key, T& out, const Bounds&... range) {
+        SectionOf(table).Read(key, out, range...);
+    }
+
+    bool Has(std::string_view table, std::string_view key) { return SectionOf(table).Has(key); }
+
+    // The first error: a wrong setting, an unknown one, or an unknown table.
+    Status Finish() {
+        for (Section& section : sections_) {
+            if (Status finished = section.Finish(); !finished) {
+                return finished;
+            }
+        }
+        for (const auto& [name, node] : root_) {
+            const auto known = [&](const Section& s) { return s.Name() == name.str(); };
+            if (std::none_of(sections_.begin(), sections_.end(), known)) {
+                return Status::Error("unknown table [" + std::string(name.str()) + "]");
+            }
+        }
+        return {};
+    }
+
+private:
+    Section& SectionOf(std::string_view table) {
+        for (Section& section : sections_) {
+            if (section.Name() == table) {
+                return section;
+            }
+        }
+        return sections_.emplace_back(root_, table);
+    }
+
+    const toml::table& root_;
+    std::deque<Section> sections_;
+};
+
+// Writes every setting with a value; empty texts and paths are left out, and so are tables
+// left without settings.
+class FileWriter {
+public:
+    template <std::integral T>
+    void operator()(std::string_view table, std::string_view key, T value, const Range&) {
+        Table(table).insert(key, static_cast<std::int64_t>(value));
+    }
+    void operator()(std::string_view table, std::string_view key, const std::string& value) {
+        if (!value.empty()) {
+            Table(table).insert(key, value);
+        }
+    }
+    void operator()(std::string_view table, std::string_view key,
+                    const std::filesystem::path& value) {
+        (*this)(table, key, value.string());
+    }
+    void operator()(std::string_view table, std::string_view key,
+                    const std::vector<float>& values) {
+        toml::array numbers;
+        for (const float value : values) {
+            numbers.push_back(dermaga::ShortestFloatDouble(value));
+        }
+        Table(table).insert(key, std::move(numbers));
+    }
+
+    const toml::table& Root() const { return root_; }
+
+private:
+    toml::table& Table(std::string_view name) {
+        return *root_.emplace(name, toml::table{}).first->second.as_table();
+    }
+
+    toml::table root_;
+};
+
+// The first whole number outside its range.
+class RangeChecker {
+public:
+    template <class T, class... Bounds>
+    void operator()(std::string_view table, std::string_view key, const T& value,
+                    const Bounds&... range) {
+        if constexpr (sizeof...(Bounds) == 1) {
+            if (status_ && !InRange(value, range...)) {
+                status_ = Status::Error(SettingName(table, key) + " " + RangeProblem(range...));
+            }
+        }
+    }
+
+    const Status& First() const { return status_; }
+
+private:
     Status status_;
 };
 
@@ -143,35 +295,17 @@ void KeyFromEnvironment(const char* variable, std::string& key) {
 }
 
 Status CheckKey(std::string_view setting, const char* variable, const std::string& key) {
-    if (key.empty()) {
-        return Status::Error("protocol." + std::string(setting) + " is missing (set it in the " +
-                             "file or in " + variable + ")");
+    Status checked = protocol::CheckKey(setting, key);
+    if (!checked && key.empty()) {
+        return Status::Error(checked.Message() + " (set it in the file or in " + variable + ")");
     }
-    bool printable = key.size() == kKeyLength;
-    for (const char c : key) {
-        printable = printable && c > ' ' && c < 0x7f;
-    }
-    if (!printable) {
-        return Status::Error("protocol." + std::string(setting) + " must be " +
-                             std::to_string(kKeyLength) +
-                             " printable ASCII characters without spaces");
-    }
-    return {};
-}
-
-double VersionNumber(float version) {
-    // Through the float's shortest text, so 0.01 is written 0.01 and not 0.009999999776.
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, version);
-    double number = 0;
-    std::from_chars(text, written.ptr, number);
-    return number;
+    return checked;
 }
 
 }  // namespace
 
-game::protocol::Config ServerConfig::Protocol() const {
-    game::protocol::Config config;
+protocol::Config ServerConfig::Protocol() const {
+    protocol::Config config;
     config.SecretKey = ChecksumKey;
     config.EncryptionKey = EnvelopeKey;
     if (!Versions.empty()) {
@@ -185,7 +319,7 @@ Result<ServerConfig> NewServerConfig(const std::filesystem::path& dataDir) {
     config.DataDir = std::filesystem::absolute(dataDir).lexically_normal();
     config.Store.Sqlite = config.DataDir / "dermaga.sqlite3";
     for (std::string* key : {&config.ChecksumKey, &config.EnvelopeKey}) {
-        Result<std::string> fresh = GenerateKey(kKeyLength);
+        Result<std::string> fresh = GenerateKey(protocol::kKeyLength);
         if (!fresh) {
             return fresh.ToStatus();
         }
@@ -208,60 +342,12 @@ Result<ServerConfig> LoadServerConfig(const std::filesystem::path& file) {
     const std::filesystem::path base =
         std::filesystem::absolute(file).parent_path().lexically_normal();
 
-    Section server(root, "server");
-    server.Text("host", config.Host);
-    server.Int("port", config.Port, 0, 65535);
-    server.Path("data_dir", config.DataDir);
-    server.Text("log_level", config.LogLevel);
-    server.Int("workers", config.Workers, 1, 1024);
-    server.Int("io_threads", config.IoThreads, 1, 64);
-    server.Int("max_connections", config.MaxConnections, 1, 1'000'000);
-    server.Int("read_timeout_seconds", config.ReadTimeoutSeconds, 1, 3600);
-    server.Int("write_timeout_seconds", config.WriteTimeoutSeconds, 1, 3600);
-    server.Int("idle_timeout_seconds", config.IdleTimeoutSeconds, 1, 86400);
-
-    Section tls(root, "tls");
-    tls.Path("certificate", config.TlsCertificate);
-    tls.Path("private_key", config.TlsPrivateKey);
-
-    Section protocol(root, "protocol");
-    protocol.Text("checksum_key", config.ChecksumKey);
-    protocol.Text("envelope_key", config.EnvelopeKey);
-    protocol.Floats("versions", config.Versions);
-    protocol.Int("replay_window_seconds", config.ReplayWindowSeconds, 1, 86400);
-
-    Section store(root, "store");
-    store.Path("sqlite", config.Store.Sqlite);
-    store.Text("postgres", config.Store.Postgres);
-    store.Int("connections", config.Store.Connections, 1, 256);
-    const bool bothStores = store.Has("sqlite") && store.Has("postgres");
-
-    Section limits(root, "limits");
-    limits.Size("max_body_bytes", config.MaxBodyBytes, 1024, 1024LL * 1024 * 1024);
-    limits.Int("login_failures_per_account", config.Limits.FailuresPerAccount, 1, 1'000'000);
-    limits.Int("login_failures_per_address", config.Limits.FailuresPerAddress, 1, 1'000'000);
-    limits.Int("login_failure_window_seconds", config.Limits.WindowSeconds, 1, 86400 * 30);
-
-    Section passwords(root, "passwords");
-    int opsLimit = static_cast<int>(config.Passwords.OpsLimit);
-    passwords.Int("argon2_opslimit", opsLimit, 1, 1000);
-    passwords.Size("argon2_memlimit_kib", config.Passwords.MemLimitKiB, 1, 4LL * 1024 * 1024);
-    config.Passwords.OpsLimit = static_cast<unsigned long long>(opsLimit);
-
-    for (Section* section : {&server, &tls, &protocol, &store, &limits, &passwords}) {
-        if (Status finished = section->Finish(); !finished) {
-            return Status::Error(file.string() + ": " + finished.Message());
-        }
+    FileReader reader(root);
+    EachSetting(config, reader);
+    if (Status read = reader.Finish(); !read) {
+        return Status::Error(file.string() + ": " + read.Message());
     }
-    static const std::set<std::string> kSections = {"server", "tls",    "protocol",
-                                                    "store",  "limits", "passwords"};
-    for (const auto& [name, node] : root) {
-        if (!kSections.contains(std::string(name.str()))) {
-            return Status::Error(file.string() + ": unknown table [" + std::string(name.str()) +
-                                 "]");
-        }
-    }
-    if (bothStores) {
+    if (reader.Has("store", "sqlite") && reader.Has("store", "postgres")) {
         return Status::Error(file.string() + ": [store] takes sqlite or postgres, not both");
     }
 
@@ -281,11 +367,13 @@ Result<ServerConfig> LoadServerConfig(const std::filesystem::path& file) {
 }
 
 Status CheckServerConfig(const ServerConfig& config) {
+    RangeChecker ranges;
+    EachSetting(config, ranges);
+    if (!ranges.First()) {
+        return ranges.First();
+    }
     if (config.Host.empty()) {
         return Status::Error("server.host is empty");
-    }
-    if (config.Port < 0 || config.Port > 65535) {
-        return Status::Error("server.port must be from 0 to 65535");
     }
     static const std::set<std::string> kLevels = {"trace", "debug",    "info", "warn",
                                                   "error", "critical", "off"};
@@ -296,10 +384,14 @@ Status CheckServerConfig(const ServerConfig& config) {
     if (config.TlsCertificate.empty() != config.TlsPrivateKey.empty()) {
         return Status::Error("[tls] needs both certificate and private_key, or neither");
     }
-    if (Status key = CheckKey("checksum_key", kChecksumKeyVariable, config.ChecksumKey); !key) {
+    if (Status key =
+            CheckKey(protocol::kChecksumKeySetting, kChecksumKeyVariable, config.ChecksumKey);
+        !key) {
         return key;
     }
-    if (Status key = CheckKey("envelope_key", kEnvelopeKeyVariable, config.EnvelopeKey); !key) {
+    if (Status key =
+            CheckKey(protocol::kEnvelopeKeySetting, kEnvelopeKeyVariable, config.EnvelopeKey);
+        !key) {
         return key;
     }
     if (config.Versions.empty()) {
@@ -318,49 +410,12 @@ Status SaveServerConfig(const ServerConfig& config, const std::filesystem::path&
     if (Status checked = CheckServerConfig(config); !checked) {
         return checked;
     }
-    toml::array versions;
-    for (const float version : config.Versions) {
-        versions.push_back(VersionNumber(version));
-    }
-    toml::table store{{"connections", config.Store.Connections}};
-    if (config.Store.Postgres.empty()) {
-        store.insert("sqlite", config.Store.Sqlite.string());
-    } else {
-        store.insert("postgres", config.Store.Postgres);
-    }
-    toml::table root{
-        {"server", toml::table{{"host", config.Host},
-                               {"port", config.Port},
-                               {"data_dir", config.DataDir.string()},
-                               {"log_level", config.LogLevel},
-                               {"workers", config.Workers},
-                               {"io_threads", config.IoThreads},
-                               {"max_connections", config.MaxConnections},
-                               {"read_timeout_seconds", config.ReadTimeoutSeconds},
-                               {"write_timeout_seconds", config.WriteTimeoutSeconds},
-                               {"idle_timeout_seconds", config.IdleTimeoutSeconds}}},
-        {"protocol", toml::table{{"checksum_key", config.ChecksumKey},
-                                 {"envelope_key", config.EnvelopeKey},
-                                 {"versions", versions},
-                                 {"replay_window_seconds", config.ReplayWindowSeconds}}},
-        {"store", store},
-        {"limits", toml::table{{"max_body_bytes", static_cast<std::int64_t>(config.MaxBodyBytes)},
-                               {"login_failures_per_account", config.Limits.FailuresPerAccount},
-                               {"login_failures_per_address", config.Limits.FailuresPerAddress},
-                               {"login_failure_window_seconds", config.Limits.WindowSeconds}}},
-        {"passwords",
-         toml::table{
-             {"argon2_opslimit", static_cast<std::int64_t>(config.Passwords.OpsLimit)},
-             {"argon2_memlimit_kib", static_cast<std::int64_t>(config.Passwords.MemLimitKiB)}}},
-    };
-    if (!config.TlsCertificate.empty()) {
-        root.insert("tls", toml::table{{"certificate", config.TlsCertificate.string()},
-                                       {"private_key", config.TlsPrivateKey.string()}});
-    }
+    FileWriter writer;
+    EachSetting(config, writer);
     std::ostringstream text;
     text << "# dermaga-server configuration. It holds the protocol keys: keep it private "
             "(mode 0600).\n\n"
-         << root << "\n";
+         << writer.Root() << "\n";
     return WriteFileAtomic(
         file, text.str(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -379,9 +434,10 @@ std::string ServerUrl(const ServerConfig& config, std::uint16_t port) {
 std::string ClientConfigText(const ServerConfig& config, const std::string& url) {
     toml::table root{
         {"server", toml::table{{"base_url", url}}},
-        {"protocol", toml::table{{"checksum_key", config.ChecksumKey},
-                                 {"envelope_key", config.EnvelopeKey},
-                                 {"version", VersionNumber(config.Protocol().SDKVersion)}}},
+        {protocol::kConfigTable,
+         toml::table{{protocol::kChecksumKeySetting, config.ChecksumKey},
+                     {protocol::kEnvelopeKeySetting, config.EnvelopeKey},
+                     {"version", dermaga::ShortestFloatDouble(config.Protocol().SDKVersion)}}},
     };
     std::ostringstream text;
     text << "# Dermaga client configuration for " << url << "\n" << root << "\n";

@@ -6,13 +6,13 @@
 #include <chrono>
 #include <thread>
 
-#include "game/server/protocol/ServerApiUrl.h"
+#include "protocol/ServerApiUrl.h"
 
 namespace gameserver {
 namespace {
 
-using game::protocol::MessageErrorCode;
-using game::protocol::ServerApiUrl;
+using protocol::MessageErrorCode;
+using protocol::ServerApiUrl;
 
 // How often the request ids that left the window are deleted.
 constexpr auto kForgetInterval = std::chrono::seconds(60);
@@ -166,8 +166,8 @@ void Service::ForgetOldRequestIds() {
     // Ids older than the window are refused by their time already; keep one more window
     // anyway, so that a slow clock step never revives one.
     const std::int64_t before =
-        gate_.WindowStart() - static_cast<std::int64_t>(config_.ReplayWindowSeconds) *
-                                  game::protocol::DateTime::TicksPerSecond;
+        gate_.WindowStart() -
+        static_cast<std::int64_t>(config_.ReplayWindowSeconds) * protocol::DateTime::TicksPerSecond;
     Status forgotten = store_.Write([before](store::Transaction& transaction) {
         return transaction.ForgetRequestIdsBefore(before);
     });

@@ -3,10 +3,10 @@
 #include <toml++/toml.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "Process.h"
 #include "TestSupport.h"
+#include "common/ReadFile.h"
 
 namespace gameserver::test {
 namespace {
@@ -17,10 +17,9 @@ ProcessResult Admin(std::vector<std::string> arguments, const std::string& input
 }
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    Result<std::string> text = dermaga::ReadFile(file);
+    EXPECT_TRUE(text) << text.Message();
+    return text ? text.Value() : std::string();
 }
 
 // A configuration made by the admin tool and a server started from it in this process.
@@ -51,7 +50,7 @@ protected:
         return Admin(arguments, input);
     }
 
-    TempDir dir_;
+    TempFolder dir_;
     std::filesystem::path file_ = dir_.Path() / "server.toml";
     std::unique_ptr<Server> server_;
 };
@@ -194,7 +193,7 @@ TEST_F(AdminTest, TheDemoSetupCanRunAgainAndGivesAPlayableAccount) {
 }
 
 TEST(ServerCommandTest, AnUnusableConfigurationStopsTheServerWithAMessage) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir.Path() / "server.toml";
     std::ofstream(file) << "[server]\nport = 1\n";
     const ProcessResult run = RunProcess({DERMAGA_SERVER_BINARY, "--config", file.string()});
@@ -203,7 +202,7 @@ TEST(ServerCommandTest, AnUnusableConfigurationStopsTheServerWithAMessage) {
 }
 
 TEST(EmbeddedServerTest, KeepsItsKeysAcrossStartsAndListensOnLoopback) {
-    TempDir dir;
+    TempFolder dir;
     auto quiet = [] {
         return ServerOptions{
             std::make_shared<spdlog::logger>("quiet", std::make_shared<CaptureSink>())};

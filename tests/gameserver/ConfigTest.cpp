@@ -25,7 +25,7 @@ constexpr const char* kKeys =
     "envelope_key = \"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\"\n";
 
 TEST(ConfigTest, ASavedConfigurationReadsBackTheSameAndPrivate) {
-    TempDir dir;
+    TempFolder dir;
     auto config = NewServerConfig(dir.Path() / "data");
     ASSERT_TRUE(config);
     config->Host = "0.0.0.0";
@@ -49,8 +49,37 @@ TEST(ConfigTest, ASavedConfigurationReadsBackTheSameAndPrivate) {
         << "the temporary file was left behind";
 }
 
+TEST(ConfigTest, AConfigurationOutsideTheRangesIsNotWritten) {
+    struct Case {
+        const char* expected;
+        void (*edit)(ServerConfig&);
+    };
+    const Case cases[] = {
+        {"server.workers must be a whole number from 1 to 1024",
+         [](ServerConfig& c) { c.Workers = 0; }},
+        {"server.port must be a whole number from 0 to 65535",
+         [](ServerConfig& c) { c.Port = 65536; }},
+        {"limits.max_body_bytes must be a whole number from 1024",
+         [](ServerConfig& c) { c.MaxBodyBytes = 10; }},
+        {"passwords.argon2_opslimit must be a whole number from 1 to 1000",
+         [](ServerConfig& c) { c.Passwords.OpsLimit = 1001; }},
+        {"protocol.envelope_key must be 32", [](ServerConfig& c) { c.EnvelopeKey += "x"; }},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        auto config = NewServerConfig(dir.Path());
+        ASSERT_TRUE(config);
+        c.edit(config.Value());
+        const Status saved = SaveServerConfig(config.Value(), dir.Path() / "server.toml");
+        ASSERT_FALSE(saved);
+        EXPECT_NE(saved.Message().find(c.expected), std::string::npos) << saved.Message();
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "server.toml"));
+    }
+}
+
 TEST(ConfigTest, KeysFromTheEnvironmentOverrideTheFile) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir.Path() / "server.toml";
     WriteText(file, kKeys);
     ::setenv("DERMAGA_ENVELOPE_KEY", "zyxwvutsrqponmlkjihgfedcba987654", 1);
@@ -70,7 +99,7 @@ TEST(ConfigTest, KeysFromTheEnvironmentOverrideTheFile) {
 }
 
 TEST(ConfigTest, RelativePathsAreTakenFromTheConfigurationsFolder) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir.Path() / "server.toml";
     WriteText(file, std::string(kKeys) +
                         "[server]\ndata_dir = \"data\"\n[store]\nsqlite = \"db/x.sqlite3\"\n"
@@ -110,7 +139,7 @@ TEST(ConfigTest, BadSettingsAreRefusedNamingThem) {
         {keys + "versions = []\n", "protocol.versions"},
         {"[server\nport = 1\n", "cannot read"},
     };
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir.Path() / "server.toml";
     for (const auto& [text, expected] : cases) {
         WriteText(file, text);

@@ -234,8 +234,10 @@ TEST_P(ProtocolTest, AReplayedRequestIsRefusedAndChangesNothing) {
 
 TEST_P(ProtocolTest, ServersSharingAStoreShareRequestIdsAndDeviceBindings) {
     AddAccounts({Account("1234567")});
-    auto second = Server::Start(config_, ServerOptions{std::make_shared<spdlog::logger>(
-                                             "second", std::make_shared<CaptureSink>())});
+    auto second = Server::Start(
+        config_,
+        ServerOptions{std::make_shared<spdlog::logger>("second", std::make_shared<CaptureSink>()),
+                      OpenStore});
     ASSERT_TRUE(second) << second.Message();
     GameClient first = Client("device-a");
     GameClient other("127.0.0.1", second.Value()->Port(), config_.Protocol(), "device-a");

@@ -14,19 +14,6 @@
 
 namespace gameserver::test {
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dermaga-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 RawConnection::RawConnection(std::uint16_t port) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
@@ -231,7 +218,7 @@ void ServerFixture::TearDown() {
 void ServerFixture::StartServer() {
     auto logger = std::make_shared<spdlog::logger>("test-server", log_);
     logger->set_level(spdlog::level::debug);
-    auto started = Server::Start(config_, ServerOptions{logger});
+    auto started = Server::Start(config_, ServerOptions{logger, OpenStore});
     ASSERT_TRUE(started) << started.Message();
     server_ = std::move(started.Value());
 }

@@ -13,30 +13,21 @@
 #include <string>
 #include <vector>
 
-#include "game/server/protocol/MessageHelper.h"
-#include "game/server/protocol/ServerApiUrl.h"
-#include "game/server/protocol/ServerMessages.h"
-#include "game/server/protocol/ServerResponses.h"
 #include "gameserver/Accounts.h"
 #include "gameserver/Server.h"
+#include "gameserver/backends/Backends.h"
+#include "protocol/MessageHelper.h"
+#include "protocol/ServerApiUrl.h"
+#include "protocol/ServerMessages.h"
+#include "protocol/ServerResponses.h"
+#include "testsupport/TempFolder.h"
 
 namespace gameserver::test {
 
-namespace proto = game::protocol;
+namespace proto = protocol;
 using proto::ServerApiUrl;
 
-/// A fresh temporary folder, deleted with its content at the end.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using dermaga::test::TempFolder;
 
 /// A log sink that keeps what it is given, for tests that read the log.
 class CaptureSink : public spdlog::sinks::base_sink<std::mutex> {
@@ -169,7 +160,7 @@ protected:
     /// Everything the server logged so far.
     std::string LogText() const;
 
-    TempDir dir_;
+    TempFolder dir_;
     ServerConfig config_;
     std::unique_ptr<Server> server_;
     std::shared_ptr<CaptureSink> log_ = std::make_shared<CaptureSink>();

@@ -2,14 +2,13 @@
 // player does, so that ink conformance suites can drive it through standard input. Writers use
 // --set to give a script the values the game binds and --path to start at a knot.
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/ReadFile.h"
 #include "engine/ink/Story.h"
 
 namespace {
@@ -90,14 +89,12 @@ int main(int argc, char** argv) {
     if (path.empty()) {
         return Usage();
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::cerr << "cannot read " << path << '\n';
+    dermaga::Result<std::string> read = dermaga::ReadFile(path);
+    if (!read) {
+        std::cerr << read.Message() << '\n';
         return 1;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
+    std::string json = std::move(read.Value());
     // Compiled JSON often starts with a byte order mark.
     if (json.rfind("\xEF\xBB\xBF", 0) == 0) {
         json.erase(0, 3);

@@ -37,10 +37,10 @@ def build(ui, parent):
               name=oid.replace("dlg", "Portrait"))
 
     # Header: the conversation's category.
-    header = S.add("dlgHeader", panel, at((0, 1), (40, -28), (520, 104)),
+    header = S.add("dlgHeader", panel, at((0, 1), (40, -28), (600, 104)),
                    [image("hud_pill", "#142A45E6", ui.PILL_BORDER, scale=1.2)], name="Header")
     icon("dlgCategoryIcon", header, at((0, 0.5), (14, 0), (80, 80), pivot=(0, 0.5)), "K_logo")
-    label("dlgCategoryText", header, fill(110, 28, 0, 4), "Kolaborasi", 40, color=ui.WHITE,
+    label("dlgCategoryText", header, fill(110, 28, 0, 4), "Kepatuhan Prosedur", 38, color=ui.WHITE,
           bold=True, align="MiddleLeft", wrap=False)
     # Intimacy with the character, under the header.
     intimacy = S.add("dlgIntimacy", panel, at((0, 1), (40, -146), (520, 56)), active=False,

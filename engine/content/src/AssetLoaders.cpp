@@ -8,15 +8,16 @@
 #include <fstream>
 
 #include "Document.h"
+#include "common/ReadFile.h"
 
 namespace engine::content {
 
 Result<TextAsset> LoadText(const AssetFile& file) {
-    std::optional<std::string> text = ReadWholeFile(file.path);
+    Result<std::string> text = dermaga::ReadFile(file.path);
     if (!text) {
         return Status::Error(file.label + ": the file cannot be read");
     }
-    return TextAsset{file.name, std::move(*text)};
+    return TextAsset{file.name, std::move(text.Value())};
 }
 
 Result<SpriteImage> LoadSpriteImage(const AssetFile& file) {

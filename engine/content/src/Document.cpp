@@ -1,11 +1,10 @@
 #include "Document.h"
 
 #include <algorithm>
-#include <fstream>
 #include <numeric>
-#include <sstream>
 
 #include "Quoted.h"
+#include "common/ReadFile.h"
 
 namespace engine::content {
 
@@ -305,23 +304,13 @@ Result<std::shared_ptr<const Document>> ParseDocument(std::string_view text, std
     return std::shared_ptr<const Document>(std::move(doc));
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Result<std::shared_ptr<const Document>> LoadDocument(const std::filesystem::path& path,
                                                      std::string label, DocumentKind kind) {
-    std::optional<std::string> text = ReadWholeFile(path);
+    Result<std::string> text = dermaga::ReadFile(path);
     if (!text) {
         return Status::Error(label + ": the file cannot be read");
     }
-    return ParseDocument(*text, std::move(label), kind);
+    return ParseDocument(text.Value(), std::move(label), kind);
 }
 
 }  // namespace engine::content

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,9 +45,6 @@ struct Document {
     /// "object 'door'" for messages.
     std::string ObjectLabel(int index) const;
 };
-
-/// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 enum class DocumentKind { Scene, Template };
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Content.h"
 #include "Object.h"
+#include "StoryContent.h"
 
 namespace engine::ink::detail {
 

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Content.h"
 #include "Lists.h"
 #include "Object.h"
+#include "StoryContent.h"
 #include "engine/ink/Story.h"
 
 namespace engine::ink {

@@ -1,15 +1,7 @@
 #include "engine/platform/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
-#include <vector>
+#include <string>
 
 #include "common/AtomicFile.h"
 
@@ -23,20 +15,6 @@ Status WriteFileAtomic(const fs::path& path, std::string_view data, FileAccess a
                                                : perms::owner_read | perms::owner_write |
                                                      perms::group_read | perms::others_read;
     return dermaga::WriteFileAtomic(path, data, mode);
-}
-
-Result<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Result<std::string>::Error("Cannot read " + path.string() + ": " +
-                                          std::strerror(errno));
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return Result<std::string>::Error("Cannot read " + path.string());
-    }
-    return text.str();
 }
 
 Result<fs::path> KeepAside(const fs::path& path) {

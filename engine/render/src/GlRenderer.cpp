@@ -227,8 +227,8 @@ void GlRenderer::Render(World& world, int width, int height) {
     glBindVertexArray(0);
 }
 
-Image GlRenderer::ReadPixels(int width, int height) const {
-    Image image;
+PixelImage GlRenderer::ReadPixels(int width, int height) const {
+    PixelImage image;
     image.width = width;
     image.height = height;
     image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

@@ -1,9 +1,15 @@
 #include "game/app/MainSceneStart.h"
 
 // The start of the main scene as the sign-in flow will make it, and the content types.
+#include "engine/anim/AnimContent.h"
 #include "engine/audio/AudioContent.h"
 #include "engine/content/ContentPack.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavContent.h"
+#include "engine/physics/PhysicsContent.h"
+#include "engine/physics2d/Physics2DContent.h"
+#include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
 #include "game/app/PlaceholderMap.h"
 #include "game/core/CoreTypes.h"
@@ -16,9 +22,21 @@
 
 namespace game {
 
+namespace {
+
+/// The value categories of the assessment (`presets/ValueCategories.stats.json`).
+constexpr const char* kStatsPreset = "ValueCategories";
+
+}  // namespace
+
 void RegisterContentTypes(engine::ContentPack& content) {
     engine::ui::RegisterUiTypes(content.Components());
     engine::RegisterAudioTypes(content.Components());
+    engine::RegisterNavTypes(content);
+    engine::RegisterAnimTypes(content);
+    engine::RegisterRenderTypes(content.Components());
+    engine::RegisterPhysicsTypes(content.Components());
+    engine::RegisterPhysics2DTypes(content.Components());
     RegisterUiTypes(content.Components());
     RegisterCoreTypes(content);
     RegisterHudTypes(content.Components());
@@ -26,15 +44,16 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterPlaceholderMap(content.Components());
 }
 
-void FillPlayStats() {
-    static const StatsData kPlayStats{"Dermaga",
-                                      {{"K", "Kolaborasi"},
-                                       {"L", "Loyalitas"},
-                                       {"M", "Melayani"},
-                                       {"P", "Profesional"},
-                                       {"R", "Responsif"}}};
+/// The player's value categories come from the content's stats preset; without it the
+/// categories stay empty and the HUD shows none, which the log explains.
+void FillPlayStats(engine::ContentPack& content) {
     GameData& model = GameData::Instance();
-    model.CheckStatsPreset(&kPlayStats);
+    auto preset = content.Assets().Get<StatsData>(kStatsPreset);
+    if (preset) {
+        model.CheckStatsPreset(preset.Value().get());
+    } else {
+        engine::Log::Error("[Main Scene] " + preset.Message());
+    }
     if (model.CurrentDay == 0) {
         model.CurrentDay = 1;
         model.SessionId = 1;
@@ -45,7 +64,7 @@ void StartMainScene(engine::World& world, const std::filesystem::path& contentRo
     auto& content = world.Service<engine::ContentPack>();
     content.SetRoot(contentRoot);
     world.Scenes().AddSource(std::make_unique<engine::FileSceneSource>(content));
-    FillPlayStats();
+    FillPlayStats(content);
     world.Scenes().AddSceneLoadedListener([](engine::Scene& scene, engine::LoadSceneMode) {
         if (scene.Name() == "MainScene") {
             GameManager& manager = GameManager::Instance();

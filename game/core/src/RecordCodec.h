@@ -5,7 +5,6 @@
 // format; the positional layout (arrays in field order) is what the binary files carry, so
 // that they do not repeat every key of every record.
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/FloatText.h"
 #include "engine/core/Result.h"
 
 namespace game::codec {
@@ -39,18 +39,6 @@ struct IsPointer<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 struct IsPointer<std::optional<T>> : std::true_type {};
 
-namespace detail {
-/// The double whose shortest text is the float's shortest text (0.1f is written 0.1, not
-/// 0.10000000149011612); it reads back as the same float.
-inline double ShortestFloat(float value) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double shortest = value;
-    std::from_chars(text, end, shortest);
-    return shortest;
-}
-}  // namespace detail
-
 template <class T>
 Json Encode(const T& value, Layout layout) {
     if constexpr (Record<T>) {
@@ -72,7 +60,7 @@ Json Encode(const T& value, Layout layout) {
     } else if constexpr (IsPointer<T>::value) {
         return value ? Encode(*value, layout) : Json();
     } else if constexpr (std::is_same_v<T, float>) {
-        return detail::ShortestFloat(value);
+        return dermaga::ShortestFloatDouble(value);
     } else {
         static_assert(std::is_same_v<T, std::string> || std::is_arithmetic_v<T>);
         return Json(value);

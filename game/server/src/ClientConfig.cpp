@@ -15,11 +15,12 @@ engine::Result<ClientConfig> LoadClientConfig(const std::filesystem::path& path)
         return engine::Status::Error(file + ": " + std::string(e.description()));
     }
     ClientConfig config;
-    auto text = [&](const char* section, const char* key, std::string& out) -> engine::Status {
+    auto text = [&](std::string_view section, std::string_view key,
+                    std::string& out) -> engine::Status {
         auto value = table[section][key].value<std::string>();
         if (!value) {
-            return engine::Status::Error(file + ": [" + section + "] " + key +
-                                         " is missing or not text");
+            return engine::Status::Error(file + ": " + std::string(section) + "." +
+                                         std::string(key) + " is missing or not text");
         }
         out = *value;
         return {};
@@ -30,16 +31,19 @@ engine::Result<ClientConfig> LoadClientConfig(const std::filesystem::path& path)
     while (!config.baseUrl.empty() && config.baseUrl.back() == '/') {
         config.baseUrl.pop_back();  // the endpoint paths start with their own slash
     }
-    if (auto s = text("protocol", "checksum_key", config.protocol.SecretKey); !s) {
+    using protocol::kConfigTable;
+    if (auto s = text(kConfigTable, protocol::kChecksumKeySetting, config.protocol.SecretKey); !s) {
         return s;
     }
-    if (auto s = text("protocol", "envelope_key", config.protocol.EncryptionKey); !s) {
+    if (auto s = text(kConfigTable, protocol::kEnvelopeKeySetting, config.protocol.EncryptionKey);
+        !s) {
         return s;
     }
-    if (config.protocol.EncryptionKey.size() != 32) {
-        return engine::Status::Error(file + ": [protocol] envelope_key must be 32 characters");
+    if (auto s = protocol::CheckKeys(config.protocol); !s) {
+        return engine::Status::Error(file + ": " + s.Message());
     }
-    config.protocol.SDKVersion = static_cast<float>(table["protocol"]["version"].value_or(0.01));
+    config.protocol.SDKVersion = static_cast<float>(
+        table[kConfigTable]["version"].value_or(static_cast<double>(protocol::kLibraryVersion)));
     config.http.connectTimeoutSeconds =
         table["server"]["connect_timeout_seconds"].value_or(config.http.connectTimeoutSeconds);
     config.http.totalTimeoutSeconds =

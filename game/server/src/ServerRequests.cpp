@@ -1,6 +1,6 @@
 #include "game/server/ServerRequests.h"
 
-#include "game/server/protocol/ServerApiUrl.h"
+#include "protocol/ServerApiUrl.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,9 +15,18 @@ class logger;
 
 namespace gameserver {
 
-/// How a server reports: its log goes to Log, or to standard error when it is null.
+/// Opens the store a configuration names, with the store backends the program carries.
+using StoreOpener = std::function<Result<std::unique_ptr<store::Store>>(const ServerConfig&)>;
+
+/// Opens the configuration's SQLite store. The game embeds the server with this one only, so a
+/// configuration that names PostgreSQL is refused here (see gameserver/backends).
+Result<std::unique_ptr<store::Store>> OpenSqliteStore(const ServerConfig& config);
+
+/// How a server reports and keeps its records: its log goes to Log, or to standard error when
+/// it is null; OpenStore opens its store.
 struct ServerOptions {
     std::shared_ptr<spdlog::logger> Log;
+    StoreOpener OpenStore = OpenSqliteStore;
 };
 
 /// A running game server: the store, the protocol endpoints and the HTTP listener. Keys,
@@ -52,9 +62,6 @@ private:
 /// use) and its SQLite file next to it.
 Result<std::unique_ptr<Server>> StartEmbedded(const std::filesystem::path& dataDir,
                                               ServerOptions options = {});
-
-/// Opens the store the configuration names.
-Result<std::unique_ptr<store::Store>> OpenStore(const ServerConfig& config);
 
 /// A logger that writes to standard error at the given spdlog level.
 std::shared_ptr<spdlog::logger> MakeStderrLog(const std::string& level);

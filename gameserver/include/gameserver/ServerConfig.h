@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/server/protocol/Config.h"
 #include "gameserver/Passwords.h"
 #include "gameserver/store/Result.h"
+#include "protocol/Config.h"
 
 namespace gameserver {
 
@@ -67,7 +67,7 @@ struct ServerConfig {
     std::string ChecksumKey;
     std::string EnvelopeKey;
     /// Library versions accepted in requests; the first is the one clients are told to use.
-    std::vector<float> Versions = {0.01f};
+    std::vector<float> Versions = {protocol::kLibraryVersion};
     /// Seconds a request id's time may differ from the server's clock, either way.
     int ReplayWindowSeconds = 300;
 
@@ -79,7 +79,7 @@ struct ServerConfig {
     PasswordSettings Passwords;
 
     /// The protocol settings of these keys and the first accepted version.
-    game::protocol::Config Protocol() const;
+    protocol::Config Protocol() const;
 
     bool operator==(const ServerConfig&) const = default;
 };

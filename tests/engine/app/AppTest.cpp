@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "engine/app/App.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -178,7 +178,7 @@ protected:
 };
 
 TEST(App, PreferencesAreSavedAtTheEndOfTheRun) {
-    testing::TempFolder folder;
+    dermaga::test::TempFolder folder;
     World world;
     world.Service<Platform>().Configure({folder / "data", folder / "config", {}});
     SceneObject::Create("Settings").AddComponent<SetsPreference>();

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/content/AssetDatabase.h"
+#include "testsupport/TempFolder.h"
 
 namespace content_test {
 namespace {
@@ -15,19 +16,12 @@ const std::string kFixtures = std::string(DERMAGA_TEST_DIR) + "/fixtures";
 /// A content folder of its own, removed after the test.
 class TempContent : public ::testing::Test {
 protected:
-    TempContent() {
-        root = std::filesystem::temp_directory_path() /
-               ("dermaga-content-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-    }
-    ~TempContent() override { std::filesystem::remove_all(root); }
     void Write(const std::string& relative, const std::string& text) {
         std::filesystem::create_directories((root / relative).parent_path());
         std::ofstream(root / relative) << text;
     }
-    std::filesystem::path root;
+    dermaga::test::TempFolder folder{"content"};
+    const std::filesystem::path& root = folder.Path();
 };
 
 TEST(Assets, TextAssetsAreFoundByExactName) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/desktop/SdlMixerAudioBackend.h"
+#include "testsupport/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -56,19 +57,11 @@ class MixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // run by hand, too, without a sound card
-        folder =
-            fs::temp_directory_path() /
-            ("dermaga-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
         auto opened = SdlMixerAudioBackend::Open();
         ASSERT_TRUE(opened) << opened.Message();
         mixer = std::move(opened).Value();
     }
-    void TearDown() override {
-        mixer.reset();
-        fs::remove_all(folder);
-    }
+    void TearDown() override { mixer.reset(); }
 
     AudioClip Clip(const std::string& name, double seconds) {
         return AudioClip{name, WriteTone(folder, name, seconds), static_cast<float>(seconds)};
@@ -83,7 +76,8 @@ protected:
         return !mixer->IsPlaying(voice);
     }
 
-    fs::path folder;
+    dermaga::test::TempFolder temp{"audio"};
+    const fs::path& folder = temp.Path();
     std::unique_ptr<SdlMixerAudioBackend> mixer;
 };
 

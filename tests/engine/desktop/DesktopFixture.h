@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/desktop/SdlBackend.h"
 #include "engine/input/Input.h"
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::testing {
@@ -67,7 +67,7 @@ protected:
 };
 
 /// The pixel at screen point (x, y) (origin bottom-left, y up) of a picture.
-inline const std::uint8_t* ScreenPixel(const Image& image, int x, int y) {
+inline const std::uint8_t* ScreenPixel(const PixelImage& image, int x, int y) {
     return image.Pixel(x, image.height - 1 - y);
 }
 

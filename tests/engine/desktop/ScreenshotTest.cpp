@@ -120,7 +120,7 @@ protected:
     }
 
     /// Pixels in a screen rectangle that differ from `background` by more than a little.
-    static int CountDiffering(const Image& image, Rect r, Color background) {
+    static int CountDiffering(const PixelImage& image, Rect r, Color background) {
         int n = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y) {
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x) {
@@ -142,7 +142,7 @@ protected:
 TEST_F(FixtureScene, DrawsPrimitivesAndTheCanvasOverThem) {
     Frame();
     Frame();
-    const Image& image = backend->LastFrame();
+    const PixelImage& image = backend->LastFrame();
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
     EXPECT_TRUE(SavePng(image, ScreenshotPath()).Ok());
@@ -230,7 +230,7 @@ TEST_F(FixtureScene, TextIsMeasuredWithTheFontsItIsDrawnWith) {
     EXPECT_EQ(bold.text, "Dermaga");
     EXPECT_NE(bold.width, 0.5f * 20 * 7);
     // The drawn ink of the first line ends where the layout says the line does.
-    const Image& image = backend->LastFrame();
+    const PixelImage& image = backend->LastFrame();
     float lineEnd = 0;
     for (const ui::TextRun& run : layout.runs) {
         if (run.topLeft.y == bold.topLeft.y) {

@@ -25,7 +25,7 @@ protected:
         }
     }
 
-    Image Draw(const ui::DrawList& list) {
+    PixelImage Draw(const ui::DrawList& list) {
         int w = world.screenWidth, h = world.screenHeight;
         backend->Renderer()->Render(world, w, h);
         backend->UiRenderer()->Draw(list, w, h);
@@ -72,7 +72,7 @@ protected:
     }
 
     /// Pixels brighter than `level` in the red channel within a screen rectangle.
-    static int Ink(const Image& image, Rect r, int level = 100) {
+    static int Ink(const PixelImage& image, Rect r, int level = 100) {
         int n = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y) {
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x) {
@@ -90,7 +90,7 @@ TEST_F(UiRendererTest, LabelsAndPlainQuadsShareOneDrawCall) {
         AddQuad(list, {x, y, 60, 11}, {0.2f, 0.2f, 0.3f, 1});
         AddText(list, "Item " + std::to_string(i), {x, y + 11}, 9);
     }
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_EQ(backend->UiRenderer()->LastDrawCalls(), 1);
     EXPECT_EQ(backend->UiRenderer()->CachedTextCount(), 300);
     EXPECT_GT(Ink(image, {0, 0, 60, 11}), 5) << "the first label";
@@ -109,7 +109,7 @@ TEST_F(UiRendererTest, AFullAtlasDropsItsLeastRecentlyUsedPage) {
     }
     ui::DrawList last;
     AddText(last, "Hari 9", {10, 300}, 120);
-    Image image = Draw(last);
+    PixelImage image = Draw(last);
     EXPECT_GT(Ink(image, {10, 100, 300, 200}), 500) << "new text is still drawn";
     EXPECT_LE(backend->UiRenderer()->CachedTextCount(), 4 * 40);
 }
@@ -118,7 +118,7 @@ TEST_F(UiRendererTest, ALineWiderThanAnAtlasPageIsCutAndLeavesPlainQuadsAlone) {
     ui::DrawList list;
     AddText(list, std::string(400, 'W'), {0, 300}, 100);
     AddQuad(list, {300, 20, 50, 50}, {1, 0, 0, 1});
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_GT(Ink(image, {0, 180, 640, 120}), 10000);
     const std::uint8_t* quad = ScreenPixel(image, 325, 45);
     EXPECT_EQ(quad[0], 255);
@@ -130,7 +130,7 @@ TEST_F(UiRendererTest, SpriteTexturesFollowTheirSprites) {
     ui::DrawList list;
     ui::SpritePtr red = SolidSprite(255, 0, 0);
     AddQuad(list, where, Color::White(), red);
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_EQ(ScreenPixel(image, 125, 125)[0], 255);
 
     // Another sprite (maybe at the freed address) shows its own pixels, never the old ones.
@@ -173,7 +173,7 @@ TEST_F(UiRendererTest, TheContentPacksPortraitsAndLogosBlendOverAPanel) {
     for (int i = 0; i < 5; ++i) {
         AddQuad(list, {20.0f + 90 * i, 250, 80, 80}, Color::White(), sprite(logos[i]));
     }
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_TRUE(SavePng(image, ScreenshotPath()).Ok());
 
     auto isPanel = [&](int x, int y) {
@@ -199,7 +199,7 @@ TEST_F(UiRendererTest, AQuadShowsThePartOfItsSpriteItsUvsName) {
     list.quads.back().uv = {0.5f, 0, 0.5f, 0.5f};  // the top-right pixel
     AddQuad(list, {200, 100, 40, 40}, Color::White(), sprite);
     list.quads.back().uv = {0, 0.5f, 0.5f, 0.5f};  // the bottom-left pixel
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     const std::uint8_t* green = ScreenPixel(image, 120, 120);
     EXPECT_LT(green[0], 40);
     EXPECT_GT(green[1], 200);
@@ -217,14 +217,14 @@ TEST_F(UiRendererTest, ClipsCutQuadsAndTexts) {
                    Case{{{100, 100, 0, 0}, true}, false, false}}) {
         ui::DrawList list;
         AddQuad(list, {100, 100, 100, 100}, {1, 0, 0, 1}, nullptr, c.clip);
-        Image image = Draw(list);
+        PixelImage image = Draw(list);
         EXPECT_EQ(ScreenPixel(image, 120, 150)[0] == 255, c.insideDrawn);
         EXPECT_EQ(ScreenPixel(image, 170, 150)[0] == 255, c.outsideDrawn);
     }
     ui::DrawList list;
     AddText(list, "Dermaga", {100, 200}, 40);
     list.texts[0].clip = {{100, 100, 60, 100}, true};
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_GT(Ink(image, {100, 140, 60, 60}), 50);
     EXPECT_EQ(Ink(image, {160, 100, 200, 100}), 0);
 }
@@ -235,7 +235,7 @@ TEST_F(UiRendererTest, TextStylesAndColoursShow) {
     AddText(list, "Pelabuhan", {10, 300}, 30, Color::White(), true);
     AddText(list, "Pelabuhan", {10, 250}, 30, Color::White(), false, true);
     AddText(list, "Pelabuhan", {10, 200}, 30, {0, 1, 0, 1});
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     int regular = Ink(image, {0, 310, 300, 40}), bold = Ink(image, {0, 260, 300, 40});
     EXPECT_GT(bold, regular * 1.2) << "bold strokes are heavier";
     int italic = Ink(image, {0, 210, 300, 40});

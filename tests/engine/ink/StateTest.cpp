@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Transcript.h"
+#include "testsupport/TempFolder.h"
 
 namespace engine::ink::testing {
 namespace {
@@ -54,11 +55,9 @@ protected:
         return std::string(INK_CORPUS_DIR) + "/" + GetParam().story + ".json";
     }
     std::string TempFile(const char* suffix) const {
-        auto dir =
-            std::filesystem::temp_directory_path() / ("dermaga-ink-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return (dir / (std::string(GetParam().story) + suffix)).string();
+        return (folder_.Path() / (std::string(GetParam().story) + suffix)).string();
     }
+    dermaga::test::TempFolder folder_{"ink"};
 };
 
 TEST_P(StateCrossTest, OurSavedStateContinuesInInkjs) {

@@ -1,9 +1,11 @@
 #include "Transcript.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "common/ReadFile.h"
 
 namespace engine::ink::testing {
 
@@ -181,10 +183,9 @@ PlayResult Play(const std::string& json, const PlayOptions& options) {
 }
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string s = text.str();
+    dermaga::Result<std::string> read = dermaga::ReadFile(path);
+    EXPECT_TRUE(read) << read.Message();
+    std::string s = read ? std::move(read.Value()) : std::string();
     if (s.rfind("\xEF\xBB\xBF", 0) == 0) {
         s.erase(0, 3);
     }

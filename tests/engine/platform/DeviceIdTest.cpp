@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Files.h"
@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using dermaga::test::TempFolder;
 
 const std::string kMachineId = "3d1219c7c4c5404aaa1f6d2a48adfda4";
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using dermaga::test::TempFolder;
 
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-using testing::TempFolder;
+using dermaga::test::TempFolder;
 
 /// A world whose platform files live in a fresh temporary folder.
 class PlatformTest : public ::testing::Test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "testsupport/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using dermaga::test::TempFolder;
 
 std::vector<fs::path> AsideFiles(const fs::path& folder) {
     std::vector<fs::path> found;

@@ -28,10 +28,10 @@ protected:
         Screen::SetSize(window_->DrawableWidth(), window_->DrawableHeight());
     }
 
-    Image Draw() {
+    PixelImage Draw() {
         int w = window_->DrawableWidth(), h = window_->DrawableHeight();
         renderer_->Render(world, w, h);
-        Image image = renderer_->ReadPixels(w, h);
+        PixelImage image = renderer_->ReadPixels(w, h);
         std::string file = std::string(DERMAGA_SCREENSHOT_DIR) + "/" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
         EXPECT_TRUE(SavePng(image, file).Ok());
@@ -73,7 +73,7 @@ TEST_F(Screenshot, DrawsPrimitivesWithTintedMaterialsWhereTheCameraSeesThem) {
     capsuleRenderer.mesh = Mesh::Capsule();
     capsuleRenderer.GetMaterial().color = {0, 1, 0, 1};  // lit
 
-    Image image = Draw();
+    PixelImage image = Draw();
     int w = image.width, h = image.height;
     const std::uint8_t* centre = image.Pixel(w / 2, h / 2);
     EXPECT_GT(centre[0], 200);

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "game/server/protocol/ServerResponses.h"
+#include "protocol/ServerResponses.h"
 
-namespace game::protocol::fuzz {
+namespace protocol::fuzz {
 namespace {
 
 template <class T>
@@ -20,10 +20,10 @@ void DecodeAs(std::string_view body) {
 }
 
 }  // namespace
-}  // namespace game::protocol::fuzz
+}  // namespace protocol::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace game::protocol;
+    using namespace protocol;
     const std::string_view body(reinterpret_cast<const char*>(data), size);
     fuzz::DecodeAs<BasicResponse>(body);
     fuzz::DecodeAs<LoginResponse>(body);

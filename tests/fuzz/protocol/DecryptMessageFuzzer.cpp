@@ -6,12 +6,12 @@
 #include <type_traits>
 
 #include "FuzzCheck.h"
-#include "game/server/protocol/MessageHelper.h"
-#include "game/server/protocol/SecurityLibs.h"
-#include "game/server/protocol/ServerMessages.h"
-#include "game/server/protocol/Signature.h"
+#include "protocol/MessageHelper.h"
+#include "protocol/SecurityLibs.h"
+#include "protocol/ServerMessages.h"
+#include "protocol/Signature.h"
 
-namespace game::protocol::fuzz {
+namespace protocol::fuzz {
 namespace {
 
 const std::string_view kIv = "aB3dE6gH9jK2mN5p";
@@ -53,10 +53,10 @@ void DecryptAll(const QuarnEncryptedMessage& envelope) {
 }
 
 }  // namespace
-}  // namespace game::protocol::fuzz
+}  // namespace protocol::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace game::protocol;
+    using namespace protocol;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
     // The HTTP request body.

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/server/protocol/JsonUtility.h"
+#include "protocol/JsonUtility.h"
 
-namespace game::protocol::fuzz {
+namespace protocol::fuzz {
 
 /// Stops the run when a condition that must hold for every input does not.
 inline void Require(bool condition, const char* what) {
@@ -27,4 +27,4 @@ void RequireRoundTrip(const T& record) {
     Require(again.Value() == record, "a record reads back equal");
 }
 
-}  // namespace game::protocol::fuzz
+}  // namespace protocol::fuzz

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ protected:
     GameRun Play(const std::string& text) {
         std::filesystem::path script = folder / "t.play";
         std::ofstream(script) << text;
-        std::string command = std::string(DERMAGA_BINARY) + " --headless --data-dir '" +
-                              (folder / "data").string() + "' --play-script '" + script.string() +
-                              "' 2>&1";
+        std::string command =
+            std::string(DERMAGA_BINARY) + " --headless --dev-scene harbour --data-dir '" +
+            (folder / "data").string() + "' --play-script '" + script.string() + "' 2>&1";
         GameRun run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) {
@@ -42,7 +42,7 @@ protected:
         return run.output.find(fragment) != std::string::npos;
     }
 
-    engine::testing::TempFolder folder;
+    dermaga::test::TempFolder folder;
 };
 
 TEST_F(PlayScriptCommandTest, AMalformedScriptIsRefusedBeforeTheGameStarts) {

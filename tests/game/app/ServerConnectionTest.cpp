@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/ReadFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/app/ServerConnection.h"
@@ -19,6 +18,7 @@
 #include "game/server/ZELServerManager.h"
 #include "gameserver/Accounts.h"
 #include "gameserver/Server.h"
+#include "testsupport/TempFolder.h"
 
 extern char** environ;
 
@@ -28,10 +28,9 @@ namespace {
 using protocol::LoginResponse;
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    dermaga::Result<std::string> text = dermaga::ReadFile(file);
+    EXPECT_TRUE(text) << text.Message();
+    return text ? text.Value() : std::string();
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -69,9 +68,6 @@ void AddAccount(gameserver::store::Store& store, const gameserver::PasswordSetti
 class ServerConnectionTest : public ::testing::Test {
 protected:
     ServerConnectionTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-app-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         engine::PlatformConfig config;
         config.dataDir = DataDir();
         config.configDir = root_ / "config";
@@ -81,10 +77,6 @@ protected:
         manager = &engine::SceneObject::Create("Session")
                        .AddComponent<ZELServerManager>()
                        .ServerManager();
-    }
-    ~ServerConnectionTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     std::filesystem::path DataDir() const { return root_ / "data"; }
@@ -109,7 +101,7 @@ protected:
         return answer;
     }
 
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"app"};
     engine::World world;
     IServerManager* manager = nullptr;
 };
@@ -129,7 +121,7 @@ TEST_F(ServerConnectionTest, WithoutAConfigurationTheGameLogsInToItsEmbeddedServ
     auto config = gameserver::LoadServerConfig(ServerFile());
     ASSERT_TRUE(config) << config.Message();
     {
-        auto store = gameserver::OpenStore(config.Value());
+        auto store = gameserver::OpenSqliteStore(config.Value());
         ASSERT_TRUE(store) << store.Message();
         AddAccount(*store.Value(), config->Passwords, "7654321", "kunci rahasia");
     }
@@ -211,6 +203,15 @@ TEST_F(ServerConnectionTest, WithoutAUsableServerTheRequestsFailSayingThereIsNoC
     const std::filesystem::path editedData = root_ / "edited";
     WriteText(EmbeddedServerDir(editedData) / "server.toml",
               "[protocol]\nchecksum_key = \"leaked-key-1\"\nenvelope_key = \"leaked-key-2\"\n");
+    // A server.toml edited to name PostgreSQL: the game carries the SQLite store only.
+    const std::filesystem::path postgresData = root_ / "postgres";
+    auto postgres = gameserver::NewServerConfig(EmbeddedServerDir(postgresData));
+    ASSERT_TRUE(postgres) << postgres.Message();
+    postgres->Store.Sqlite.clear();
+    postgres->Store.Postgres = "postgresql://dermaga@127.0.0.1/dermaga";
+    std::filesystem::create_directories(EmbeddedServerDir(postgresData));
+    ASSERT_TRUE(gameserver::SaveServerConfig(postgres.Value(),
+                                             EmbeddedServerDir(postgresData) / "server.toml"));
     struct Case {
         const char* name;
         std::filesystem::path dataDir, clientFile;
@@ -221,6 +222,7 @@ TEST_F(ServerConnectionTest, WithoutAUsableServerTheRequestsFailSayingThereIsNoC
         {"not TOML", DataDir(), root_ / "broken.toml", (root_ / "broken.toml").string()},
         {"no keys", DataDir(), root_ / "keyless.toml", "checksum_key"},
         {"broken server.toml", editedData, {}, "Cannot start the embedded server"},
+        {"PostgreSQL store", postgresData, {}, "no PostgreSQL store"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

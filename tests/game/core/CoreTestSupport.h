@@ -1,14 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/ReadFile.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -22,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveSubmitter.h"
 #include "game/ui/UIGeneralController.h"
+#include "testsupport/TempFolder.h"
 
 namespace game::testing {
 
@@ -81,10 +80,10 @@ protected:
 
 /// The text of a fixture file, without its trailing line break.
 inline std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(DERMAGA_TEST_DIR) + "/fixtures/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string s = text.str();
+    dermaga::Result<std::string> text =
+        dermaga::ReadFile(std::string(DERMAGA_TEST_DIR) + "/fixtures/" + name);
+    EXPECT_TRUE(text) << text.Message();
+    std::string s = text ? text.Value() : std::string();
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) {
         s.pop_back();
     }
@@ -95,9 +94,6 @@ inline std::string ReadFixture(const std::string& name) {
 class CoreTest : public ::testing::Test {
 protected:
     CoreTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-core-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         engine::PlatformConfig config;
         config.dataDir = root_ / "data";
         config.configDir = root_ / "config";
@@ -106,10 +102,6 @@ protected:
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         // The model exists before anything else, as the splash scene makes it.
         GameData::Instance();
-    }
-    ~CoreTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     /// Steps frames of `seconds` each.
@@ -148,7 +140,7 @@ protected:
     engine::HeadlessRunner runner{world, 0.1f};
 
 private:
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"core"};
 };
 
 /// The shared popups under a holder, as the persistent UI scene has them.

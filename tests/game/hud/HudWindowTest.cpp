@@ -1,7 +1,6 @@
 // The HUD in a real window: known pixels of the user-interface scene over the office map, and
 // pictures of each window to look at (in the build folder).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,7 +12,7 @@
 #include "engine/desktop/SdlBackend.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 #include "engine/render/Window.h"
 #include "game/app/MainSceneStart.h"
 #include "game/core/GameData.h"
@@ -22,6 +21,7 @@
 #include "game/hud/UIManager.h"
 #include "game/hud/ZelUIManager.h"
 #include "game/ui/UIGeneralController.h"
+#include "testsupport/TempFolder.h"
 
 namespace game {
 namespace {
@@ -37,9 +37,6 @@ protected:
         if (!probe) {
             GTEST_SKIP() << "skipped: no X server or OpenGL here (" << probe.Message() << ")";
         }
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-hudwin-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         engine::PlatformConfig config;
         config.dataDir = root_ / "data";
         config.configDir = root_ / "config";
@@ -66,8 +63,6 @@ protected:
         if (backend) {
             backend->Close(world);
         }
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     static bool Started() {
@@ -89,7 +84,7 @@ protected:
 
     /// The colour at a point given in reference units from the screen's top-left corner.
     const std::uint8_t* At(float x, float yFromTop) const {
-        const engine::Image& frame = backend->LastFrame();
+        const engine::PixelImage& frame = backend->LastFrame();
         int px = static_cast<int>(x * kScale);
         int py = static_cast<int>(yFromTop * kScale);
         return frame.Pixel(px, py);
@@ -107,7 +102,7 @@ protected:
     std::unique_ptr<engine::SdlBackend> backend;
 
 private:
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"hudwin"};
 };
 
 TEST_F(HudWindow, TheHudStandsOverTheMapWhereItsLayoutPutsIt) {

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/server/protocol/MessageHelper.h"
+#include "protocol/MessageHelper.h"
 
 namespace game::testing {
 

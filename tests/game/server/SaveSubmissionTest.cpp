@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
@@ -7,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "game/core/GameData.h"
 #include "game/server/ZELServerManager.h"
+#include "testsupport/TempFolder.h"
 
 namespace game {
 namespace {
@@ -17,12 +17,9 @@ using testing::FakeGameServer;
 class SaveSubmission : public ::testing::Test {
 protected:
     SaveSubmission() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-submit-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         engine::PlatformConfig platform;
-        platform.dataDir = root_;
-        platform.configDir = root_;
+        platform.dataDir = root_.Path();
+        platform.configDir = root_.Path();
         world.Service<engine::Platform>().Configure(platform);
         ClientConfig config;
         config.baseUrl = server.BaseUrl();
@@ -30,11 +27,10 @@ protected:
         world.Service<ServerSettings>().Configure(config);
         engine::SceneObject::Create("Session").AddComponent<ZELServerManager>();
     }
-    ~SaveSubmission() override { std::filesystem::remove_all(root_); }
 
     FakeGameServer server;
     engine::World world;
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"submit"};
 };
 
 TEST_F(SaveSubmission, BinarySaveSubmitsTheJsonRecordFromThisDevice) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Image.h"
+#include "engine/core/PixelImage.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ struct TextAsset {
 };
 
 /// An image file from content/sprites, decoded: RGBA, 8 bits per channel, rows from the top.
-struct SpriteImage : Image {
+struct SpriteImage : PixelImage {
     std::string name;
 };
 

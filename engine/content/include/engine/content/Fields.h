@@ -43,8 +43,9 @@ struct EnumName {
 };
 
 namespace content {
+// A pointer, so that an abstract base with fields can be named too.
 template <class B>
-B DescribedTypeOf(void (*)(FieldList<B>&));
+B* DescribedTypeOf(void (*)(FieldList<B>&));
 }  // namespace content
 
 /// T (or a base of it) has a public static Describe(FieldList<X>&).
@@ -287,7 +288,8 @@ const FieldSet& FieldsOf() {
         FieldSet set;
         FieldList<T> list(set);
         if constexpr (HasDescribe<T>) {
-            using Described = decltype(content::DescribedTypeOf(&T::Describe));
+            using Described =
+                std::remove_pointer_t<decltype(content::DescribedTypeOf(&T::Describe))>;
             if constexpr (std::is_same_v<Described, T>) {
                 T::Describe(list);
             } else {

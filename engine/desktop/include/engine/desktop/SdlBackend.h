@@ -8,7 +8,7 @@
 #include "engine/desktop/SdlInput.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlUiRenderer.h"
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 #include "engine/render/Window.h"
 #include "engine/ui/DrawList.h"
 
@@ -53,7 +53,7 @@ public:
     const Status& ScreenshotStatus() const { return screenshot_; }
     std::int64_t FramesPresented() const { return frames_; }
     /// The picture of the last frame presented.
-    const Image& LastFrame() const { return lastFrame_; }
+    const PixelImage& LastFrame() const { return lastFrame_; }
     /// Keeps a copy of every frame's picture in LastFrame() (tests; it costs a read-back).
     void SetKeepFrames(bool keep) { keepFrames_ = keep; }
 
@@ -75,7 +75,7 @@ private:
     std::int64_t frames_ = 0;
     Status screenshot_;
     std::string requestedScreenshot_;
-    Image lastFrame_;
+    PixelImage lastFrame_;
     bool keepFrames_ = false;
 };
 

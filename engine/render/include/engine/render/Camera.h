@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Matrix.h"
@@ -18,6 +19,8 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+
+    static void Describe(FieldList<Camera>& fields);
 
     /// The camera tagged "MainCamera", or else the first active camera; nullptr when none.
     static Camera* Main();

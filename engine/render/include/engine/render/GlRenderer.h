@@ -4,7 +4,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/core/World.h"
-#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ public:
     /// Clears to the camera's background and draws the world into a viewport of this size.
     void Render(World& world, int width, int height);
     /// The pixels of what was last drawn (before the window presents it).
-    Image ReadPixels(int width, int height) const;
+    PixelImage ReadPixels(int width, int height) const;
     /// Triangles drawn by the last Render.
     int LastTriangleCount() const { return lastTriangles_; }
 

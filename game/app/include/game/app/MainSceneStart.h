@@ -18,7 +18,8 @@ void RegisterContentTypes(engine::ContentPack& content);
 /// routine once that scene has loaded.
 void StartMainScene(engine::World& world, const std::filesystem::path& contentRoot);
 
-/// The five value categories of a new player, in category order (keys K, L, M, P, R).
-void FillPlayStats();
+/// The value categories of a new player from the content's stats preset, in category order
+/// (keys K, L, M, P, R).
+void FillPlayStats(engine::ContentPack& content);
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/core/Result.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
-#include "game/server/protocol/Config.h"
+#include "protocol/Config.h"
 
 namespace game {
 
@@ -19,8 +19,8 @@ namespace game {
 ///     total_timeout_seconds = 30
 ///     ca_file = ""                          # optional CA bundle
 ///     [protocol]
-///     checksum_key = "..."                  # 32 ASCII characters, shared with the server
-///     envelope_key = "..."                  # 32 ASCII characters, shared with the server
+///     checksum_key = "..."                  # 32 printable ASCII characters, no spaces,
+///     envelope_key = "..."                  # both shared with the server
 ///     version = 0.01
 struct ClientConfig {
     std::string baseUrl;

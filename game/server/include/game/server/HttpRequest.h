@@ -8,7 +8,7 @@
 #include "engine/core/Signal.h"
 #include "engine/net/HttpClient.h"
 #include "game/server/ClientConfig.h"
-#include "game/server/protocol/MessageHelper.h"
+#include "protocol/MessageHelper.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/server/SdkManagers.h"
-#include "game/server/protocol/ServerResponses.h"
+#include "protocol/ServerResponses.h"
 
 namespace game {
 

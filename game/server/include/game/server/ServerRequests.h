@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "game/server/HttpRequest.h"
-#include "game/server/protocol/ServerMessages.h"
-#include "game/server/protocol/ServerResponses.h"
+#include "protocol/ServerMessages.h"
+#include "protocol/ServerResponses.h"
 
 namespace game {
 

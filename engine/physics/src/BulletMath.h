@@ -1,0 +1,19 @@
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/core/Math.h"
+
+namespace engine::physics {
+
+inline btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+}  // namespace engine::physics
