@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         game::StartDevDialogue(world, DERMAGA_CONTENT_DIR, devDialogue,
                                std::move(character).Value());
     } else {
-        game::StartMainScene(world, DERMAGA_CONTENT_DIR);
+        game::StartSplashScreen(world, DERMAGA_CONTENT_DIR);
     }
     engine::App app(world, std::move(backend), options);
     std::unique_ptr<engine::PlayInput> playInput;
