@@ -18,6 +18,7 @@
 #include "engine/desktop/SdlPlayInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
+#include "game/app/DevMinigame.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     bool printServerDir = false;
     std::string playScript;
     std::string devScene;
+    std::string devMinigame;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -67,6 +69,10 @@ int main(int argc, char** argv) {
     cli.add_option("--dev-scene", devScene,
                    "Start a development scene instead of the game: harbour (the demo harbour)")
         ->check(CLI::IsMember({"harbour"}));
+    cli.add_option("--dev-minigame", devMinigame,
+                   "Start the game and open this minigame (an ID of "
+                   "cast/Minigames.minigames.json) once it has started")
+        ->excludes("--dev-scene");
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -127,6 +133,9 @@ int main(int argc, char** argv) {
     if (devScene == "harbour") {
         game::StartDemoScene(world);
     } else {
+        if (!devMinigame.empty()) {
+            game::OpenMinigameOnStart(world, devMinigame);
+        }
         game::StartMainScene(world, DERMAGA_CONTENT_DIR);
     }
     engine::App app(world, std::move(backend), options);
