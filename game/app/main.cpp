@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     std::string playScript;
     std::string devScene;
     std::string devMinigame;
+    std::optional<std::uint32_t> seed;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
                    "Start the game and open this minigame (an ID of "
                    "cast/Minigames.minigames.json) once it has started")
         ->excludes("--dev-scene");
+    cli.add_option("--seed", seed,
+                   "Seed the game's random numbers, so that a script meets the same pieces and "
+                   "problems on every run");
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -97,6 +101,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::World world;
+    if (seed) {
+        world.Rng().seed(*seed);
+    }
     engine::Log::Info("Data folder: " + config->dataDir.string());
     const std::filesystem::path data = config->dataDir;
     world.Service<engine::Platform>().Configure(std::move(config.Value()));

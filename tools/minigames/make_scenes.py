@@ -276,8 +276,13 @@ def puzzle_scene():
                 ["mg_tut_puzzle_1", "mg_tut_puzzle_2", "mg_tut_puzzle_3"], duration=120)
     s = b.s
     # The field: 10 x 10 tiles of 70 units, shown 1.25 times larger.
+    # The side card goes first: the offered piece is drawn over it.
+    s.add("nextCard", "playArea", at((0.5, 0.5), (560, 70), (560, 600)),
+          [image("hud_panel", "#142A45B0", PANEL_BORDER)])
+    b.label("nextCaption", "nextCard", at((0.5, 1), (0, -24), (520, 70), pivot=(0.5, 1)),
+            "Seret balok ini", 42, color=WHITE, bold=True)
     s.add("board", "playArea", at((0.5, 0.5), (-300, 0), (TILE * 10, TILE * 10)),
-          scale=(1.25, 1.25, 1), name="Board")
+          scale=(1.15, 1.15, 1), name="Board")
     s.add("boardFrame", "board", fill(-22, -22, -22, -22),
           [image("hud_panel", DEEP, PANEL_BORDER, raycast=True, scale=0.6)])
     grid = {"type": "GridLayoutGroup", "fields": {"cellSize": [TILE, TILE],
@@ -295,14 +300,9 @@ def puzzle_scene():
                             {"type": "PuzzleFieldTile", "fields": {"TileNumber": i}}]))
     # Pieces live under the field's top-left corner (rows grow downwards).
     s.add("pieceParent", "board", fill(), name="PieceParent")
-    s.add("spawnPoint", "pieceParent", at((0, 1), (TILE * 10 + 300, -TILE * 5 + 30), (10, 10),
+    s.add("spawnPoint", "pieceParent", at((0, 1), (TILE * 10 + 340, -TILE * 5 + 10), (10, 10),
                                           pivot=(0.5, 0.5)), name="SpawnPoint")
-    # The side panel: what comes next and the refresh button.
-    s.add("nextCard", "playArea", at((0.5, 0.5), (560, 10), (560, 700)),
-          [image("hud_panel", "#142A45B0", PANEL_BORDER)])
-    b.label("nextCaption", "nextCard", at((0.5, 1), (0, -24), (520, 70), pivot=(0.5, 1)),
-            "Seret balok ini", 42, color=WHITE, bold=True)
-    b.push_button("refreshButton", "playArea", at((0.5, 0.5), (560, -420), (440, 130)),
+    b.push_button("refreshButton", "playArea", at((0.5, 0.5), (560, -340), (440, 130)),
                   "Ganti (-30)", ORANGE, "mg_icon_refresh", 42)
     s.objects[0]["components"].append({"type": "PuzzleField", "fields": {
         "MinigameComponent": ref("minigame"), "fieldSize": 10,
@@ -321,7 +321,7 @@ def piece_template(name, rows, scheme):
     s.add("piece", None, at((0, 1), (0, 0), (TILE * 3, TILE * 3), pivot=(0.5, 0.5)),
           [image(None, "#00000000", raycast=True), {"type": "UIObjectPanner"},
            {"type": "PuzzlePiece", "fields": {
-               "Pieces": [], "TileIdentity": [], "colorId": scheme}}], name=name)
+               "Pieces": [], "TileIdentity": [], "colorId": scheme}}], name="Piece")
     sensors = []
     identity = []
     for r, row in enumerate(rows):

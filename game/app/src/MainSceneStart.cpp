@@ -15,6 +15,7 @@
 #include "game/core/Stats.h"
 #include "game/hud/HudTypes.h"
 #include "game/minigames/MinigameTypes.h"
+#include "game/minigames/puzzle/PuzzleField.h"
 #include "game/minigames/totem/TotemStackGame.h"
 #include "game/ui/UiTypes.h"
 
@@ -30,6 +31,7 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterCoreTypes(content);
     RegisterHudTypes(content.Components());
     RegisterMinigameTypes(content.Components());
+    RegisterPuzzleTypes(content.Components());
     RegisterTotemTypes(content.Components());
     RegisterPlaceholderMap(content.Components());
 }

@@ -19,7 +19,8 @@ bool UIObjectPanner::PointerInParent(engine::Vec2 screen, engine::Vec2& local) c
 
 void UIObjectPanner::OnBeginDrag(engine::ui::PointerEventData& data) {
     auto* rect = engine::ui::RectTransform::Of(&GetTransform());
-    if (!AllowPanning || !rect || !PointerInParent(data.position, startPointer_)) {
+    // From where the finger went down: the drag threshold it moved first moves the element too.
+    if (!AllowPanning || !rect || !PointerInParent(data.pressPosition, startPointer_)) {
         return;
     }
     dragPan = true;
