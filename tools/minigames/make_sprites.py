@@ -189,11 +189,11 @@ def block_barrels():
 def totem_bg():
     body = (f"<rect width='1920' height='1080' fill='{SEA_LIGHT}'/>"
             f"<circle cx='1600' cy='220' r='90' fill='{GOLD}' fill-opacity='0.8'/>"
-            f"<rect y='780' width='1920' height='300' fill='{SEA}'/>"
-            f"<rect y='860' width='1920' height='220' fill='{GREY}'/>"
-            f"<rect y='860' width='1920' height='16' fill='{GOLD}'/>")
+            f"<rect y='700' width='1920' height='380' fill='{SEA}'/>"
+            f"<rect y='790' width='1920' height='290' fill='{GREY}'/>"
+            f"<rect y='790' width='1920' height='16' fill='{GOLD}'/>")
     for x in range(60, 1920, 260):
-        body += f"<rect x='{x}' y='888' width='120' height='12' rx='6' fill='#FFFFFF' " \
+        body += f"<rect x='{x}' y='1040' width='120' height='12' rx='6' fill='#FFFFFF' " \
                 f"fill-opacity='0.3'/>"
     return body
 

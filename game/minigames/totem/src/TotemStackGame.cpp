@@ -2,9 +2,11 @@
 #include "game/minigames/totem/TotemStackGame.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -117,6 +119,8 @@ void TotemStackGame::GenerateProblem() {
         }
     }
     SetButtonsInteractable(true);
+    engine::Log::Info("[Totem Stack] Problem " + std::to_string(requiredAmount[0]) + " " +
+                      std::to_string(requiredAmount[1]) + " " + std::to_string(requiredAmount[2]));
 }
 
 void TotemStackGame::StackTotem(int baseIndex) {
