@@ -237,9 +237,9 @@ class Builder:
                          "Mulai", GREEN, "mg_icon_play", 48)
 
         # Pause panel.
-        card = self.window("pausePanel", (820, 760), "Jeda")
-        self.switch_row("soundSwitch", card, -220, "Suara")
-        self.switch_row("musicSwitch", card, -340, "Musik")
+        card = self.window("pausePanel", (820, 840), "Jeda")
+        self.switch_row("soundSwitch", card, -190, "Suara")
+        self.switch_row("musicSwitch", card, -300, "Musik")
         self.push_button("resumeButton", card, at((0.5, 0), (0, 190), (520, 130),
                                                   pivot=(0.5, 0)), "Lanjut", GREEN,
                          "mg_icon_play", 46)
