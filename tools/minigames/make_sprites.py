@@ -152,7 +152,7 @@ def block_red():
 
 @sprite("mg_block_container_blue", 240, 120)
 def block_blue():
-    return container(SEA, label="DMG")
+    return container(SEA, label="40FT")
 
 
 @sprite("mg_block_container_green", 240, 120)
@@ -188,7 +188,7 @@ def block_barrels():
 @sprite("mg_totem_bg", 1920, 1080, 0.5)
 def totem_bg():
     body = (f"<rect width='1920' height='1080' fill='{SEA_LIGHT}'/>"
-            f"<circle cx='1600' cy='220' r='90' fill='{GOLD}' fill-opacity='0.8'/>"
+            f"<circle cx='1800' cy='330' r='70' fill='{GOLD}' fill-opacity='0.8'/>"
             f"<rect y='700' width='1920' height='380' fill='{SEA}'/>"
             f"<rect y='790' width='1920' height='290' fill='{GREY}'/>"
             f"<rect y='790' width='1920' height='16' fill='{GOLD}'/>")
