@@ -85,6 +85,14 @@ void TotemStackGame::Start() {
     // One finger at a time: two quick taps on two columns must count as two taps.
     if (engine::Input::MultiTouchEnabled()) {
         engine::Input::SetMultiTouchEnabled(false);
+        switchedMultiTouchOff_ = true;
+    }
+}
+
+void TotemStackGame::OnDestroy() {
+    // The maps pinch-zoom with two fingers: leaving the game gives them back.
+    if (switchedMultiTouchOff_) {
+        engine::Input::SetMultiTouchEnabled(true);
     }
 }
 
