@@ -205,7 +205,7 @@ def page(title, body, caption):
             f"<rect y='90' width='1600' height='40' fill='{NAVY}'/>"
             f"<text x='800' y='88' text-anchor='middle' {FONT} font-size='60' "
             f"fill='{WHITE}'>{title}</text>{body}"
-            f"<text x='800' y='840' text-anchor='middle' {FONT} font-size='46' "
+            f"<text x='800' y='845' text-anchor='middle' {FONT} font-size='54' "
             f"fill='{INK}'>{caption}</text>")
 
 
