@@ -20,6 +20,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
 #include "game/app/DevDialogue.h"
+#include "game/app/DevMinigame.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     std::string playScript;
     std::string devScene;
     std::string devDialogue, devCharacter;
+    std::string devMinigame;
+    std::optional<std::uint32_t> seed;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -78,6 +81,13 @@ int main(int argc, char** argv) {
                    "With --dev-dialogue: the ID of the cast character to talk to "
                    "(content/cast; default: the one with the script, else a passer-by)")
         ->needs(devDialogueOption);
+    cli.add_option("--dev-minigame", devMinigame,
+                   "Start the game and open this minigame (an ID of "
+                   "cast/Minigames.minigames.json) once it has started")
+        ->excludes("--dev-scene");
+    cli.add_option("--seed", seed,
+                   "Seed the game's random numbers, so that a script meets the same pieces and "
+                   "problems on every run");
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -102,6 +112,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::World world;
+    if (seed) {
+        world.Rng().seed(*seed);
+    }
     engine::Log::Info("Data folder: " + config->dataDir.string());
     const std::filesystem::path data = config->dataDir;
     world.Service<engine::Platform>().Configure(std::move(config.Value()));
@@ -147,6 +160,9 @@ int main(int argc, char** argv) {
         }
         game::StartDevDialogue(world, DERMAGA_CONTENT_DIR, devDialogue,
                                std::move(character).Value());
+    } else if (!devMinigame.empty()) {
+        game::OpenMinigameOnStart(world, devMinigame);
+        game::StartMainScene(world, DERMAGA_CONTENT_DIR);
     } else {
         game::StartSplashScreen(world, DERMAGA_CONTENT_DIR);
     }

@@ -20,6 +20,9 @@
 #include "game/hud/HudTypes.h"
 #include "game/login/LoginTypes.h"
 #include "game/login/StatsPresetFile.h"
+#include "game/minigames/MinigameTypes.h"
+#include "game/minigames/puzzle/PuzzleField.h"
+#include "game/minigames/totem/TotemStackGame.h"
 #include "game/server/ServerTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -44,6 +47,9 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterCoreTypes(content);
     RegisterHudTypes(content.Components());
     RegisterDialogueTypes(content.Components());
+    RegisterMinigameTypes(content.Components());
+    RegisterPuzzleTypes(content.Components());
+    RegisterTotemTypes(content.Components());
     RegisterPlaceholderMap(content.Components());
     RegisterServerTypes(content.Components());
     RegisterLoginTypes(content);
