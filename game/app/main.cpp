@@ -18,6 +18,7 @@
 #include "engine/desktop/SdlPlayInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
+#include "game/app/DevMinigame.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     bool printServerDir = false;
     std::string playScript;
     std::string devScene;
+    std::string devMinigame;
+    std::optional<std::uint32_t> seed;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -67,6 +70,13 @@ int main(int argc, char** argv) {
     cli.add_option("--dev-scene", devScene,
                    "Start a development scene instead of the game: harbour (the demo harbour)")
         ->check(CLI::IsMember({"harbour"}));
+    cli.add_option("--dev-minigame", devMinigame,
+                   "Start the game and open this minigame (an ID of "
+                   "cast/Minigames.minigames.json) once it has started")
+        ->excludes("--dev-scene");
+    cli.add_option("--seed", seed,
+                   "Seed the game's random numbers, so that a script meets the same pieces and "
+                   "problems on every run");
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -91,6 +101,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::World world;
+    if (seed) {
+        world.Rng().seed(*seed);
+    }
     engine::Log::Info("Data folder: " + config->dataDir.string());
     const std::filesystem::path data = config->dataDir;
     world.Service<engine::Platform>().Configure(std::move(config.Value()));
@@ -127,6 +140,9 @@ int main(int argc, char** argv) {
     if (devScene == "harbour") {
         game::StartDemoScene(world);
     } else {
+        if (!devMinigame.empty()) {
+            game::OpenMinigameOnStart(world, devMinigame);
+        }
         game::StartMainScene(world, DERMAGA_CONTENT_DIR);
     }
     engine::App app(world, std::move(backend), options);

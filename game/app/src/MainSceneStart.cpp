@@ -14,6 +14,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/Stats.h"
 #include "game/hud/HudTypes.h"
+#include "game/minigames/MinigameTypes.h"
+#include "game/minigames/puzzle/PuzzleField.h"
+#include "game/minigames/totem/TotemStackGame.h"
 #include "game/ui/UiTypes.h"
 
 namespace game {
@@ -27,6 +30,9 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterUiTypes(content.Components());
     RegisterCoreTypes(content);
     RegisterHudTypes(content.Components());
+    RegisterMinigameTypes(content.Components());
+    RegisterPuzzleTypes(content.Components());
+    RegisterTotemTypes(content.Components());
     RegisterPlaceholderMap(content.Components());
 }
 
