@@ -2,19 +2,44 @@
 """Writes the scenes and templates of the train-routing (Minigame_ZEL_2), magnet-ship
 (Minigame_ZEL_3) and find-the-difference (Minigame_ZEL_4) minigames: each scene is named by
 its minigame id, and its levels, maps, trains, ships and effects are templates. Edit this
-script, not the JSON it writes.
+script, not the JSON it writes. The run controller's chrome (top bar, start, pause and
+game-over panels) comes from make_scenes.py, shared with the other minigames.
 
     tools/minigames/rail_ship_picture_scenes.py [CONTENT_DIR]     (default: content)
 """
+import json
 import math
 import os
 import sys
 
-from scene_parts import (NAVY, WHITE, PANEL_BORDER, Scene, at, canvas, centre,
-                       content_root, fill, image, ref, run_controller, button)
+from make_scenes import (NAVY, PANEL_BORDER, WHITE, Builder, Scene, at, button, fill, image,
+                         ref, text)
 
-TOP_BAR = 130
 RUN_SECONDS = 120
+
+
+def centre(pos=(0, 0), size=(100, 100), rotation=None):
+    """A rectangle centred `pos` from its parent's centre (level and map pieces)."""
+    r = at((0.5, 0.5), pos, size)
+    if rotation:
+        r["rotation"] = [0, 0, rotation]
+    return r
+
+
+def label(s, oid, parent, rect, value, size, **kw):
+    return s.add(oid, parent, rect, [text(value, size, **kw)])
+
+
+def attach(s, oid, component):
+    """Adds a component to an object made earlier."""
+    next(o for o in s.objects if o["id"] == oid).setdefault("components", []).append(component)
+
+
+def write(scene, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(scene.json(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
 
 # --- Train routing ---------------------------------------------------------------------------
 STATION_COLOURS = {"RED": ("#E0554A", "MERAH"), "GREEN": ("#4CB86B", "HIJAU"),
@@ -102,8 +127,9 @@ def train_level(name, level):
                 image("mg_train_station", colour, aspect=True),
                 {"type": "Station", "fields": {"stationType": node[2],
                                                "RotationToThisPlace": into}}], name=nid)
-            s.label(nid + "Name", nid, at((0.5, 0), (0, -6), (220, 50), (0.5, 1)), caption,
-                    34, color=NAVY, bold=True, wrap=False)
+            # On the station's wall, so a station at the screen's edge keeps its name.
+            label(s, nid + "Name", nid, at((0.5, 0), (0, 4), (200, 46), (0.5, 0)), caption, 32,
+                  color=NAVY, bold=True, wrap=False)
             continue
         lanes = [d for d in DIRECTIONS if d in node[2]]
         fields = {"currentVariant": VARIANTS[lanes[0]],
@@ -152,20 +178,16 @@ def effect(sprite, size=150):
 
 
 def train_scene():
-    s = Scene()
-    canvas(s, "canvas")
-    s.add("field", "canvas", fill(), [image("mg_train_field", WHITE)])
-    s.add("GamePanel", "canvas", fill(0, 0, TOP_BAR, 0))
-    s.add("Effects", "canvas", fill(0, 0, TOP_BAR, 0))
-    run = run_controller(s, "canvas", "Atur Jalur Kereta",
-                         ["mg_tut_train_1", "mg_tut_train_2"], RUN_SECONDS, 1)
-    s.attach("canvas", run)
-    s.attach("canvas", {"type": "TrainManager", "fields": {
+    controller = {"type": "TrainManager", "fields": {
         "Levels": list(TRAIN_LEVELS), "trainSpeed": 190, "minTimeSpawn": 3.5,
-        "maxTimeSpawn": 6, "EffectParent": ref("Effects"), "CorrectEffect": "MgFxCorrect",
-        "IncorrectEffect": "MgFxWrong", "GamePanel": ref("GamePanel"),
-        "minigameComponent": ref("canvasRun")}})
-    return s
+        "maxTimeSpawn": 6, "EffectParent": ref("effects"), "CorrectEffect": "MgFxCorrect",
+        "IncorrectEffect": "MgFxWrong", "GamePanel": ref("playArea"),
+        "minigameComponent": ref("minigame")}}
+    b = Builder("Atur Jalur Kereta", "mg_train_field", ["mg_tut_train_1", "mg_tut_train_2"],
+                controller, RUN_SECONDS)
+    b.s.add("effects", "root", fill(0, 0, 150, 0))
+    b.panels("Ketuk wesel agar kereta sampai di stasiun sewarna")
+    return b.s
 
 
 # --- Magnet ship -------------------------------------------------------------------------------
@@ -214,7 +236,7 @@ def ship_map(name, m):
     s.add("parking", "map", centre(ppos, psize), [
         image("mg_ship_parking", "#7CFC9A", PANEL_BORDER), trigger_box(psize)],
           tag="MagneticShip_ParkingZone", name="Parkir")
-    s.label("parkingMark", "parking", fill(), "P", 110, color=WHITE, bold=True)
+    label(s, "parkingMark", "parking", fill(), "P", 110, color=WHITE, bold=True)
     for i, (pos, radius) in enumerate(m["rocks"]):
         s.add(f"rock{i}", "map", centre(pos, (radius * 2.2, radius * 2.2)), [
             image("mg_ship_rock", WHITE, aspect=True),
@@ -236,7 +258,7 @@ def ship_map(name, m):
     for i, (pos, angle) in enumerate(m["starts"]):
         s.add(f"start{i}", "map", centre(pos, (10, 10)), [
             {"type": "MagnetShip.SpawnPoint", "fields": {"StartingShipRotation": angle}}])
-    s.attach("map", {"type": "MagnetShip.Template", "fields": {
+    attach(s, "map", {"type": "MagnetShip.Template", "fields": {
         "ControlPoints": [ref(f"magnet{i}") for i in range(len(m["magnets"]))],
         "SpawnPoints": [ref(f"start{i}") for i in range(len(m["starts"]))]}})
     return s
@@ -255,26 +277,27 @@ def ship(sprite, size, body):
 
 
 def ship_scene():
-    s = Scene()
-    canvas(s, "canvas")
-    s.add("sea", "canvas", fill(), [image("mg_ship_sea", WHITE)])
-    s.add("GameParent", "canvas", fill(0, 0, TOP_BAR, 0))
-    s.add("line", "GameParent", centre((0, 0), (10, 14)),
+    b = Builder("Kapal Magnet", "mg_ship_sea", ["mg_tut_ship_1", "mg_tut_ship_2"], None,
+                RUN_SECONDS)
+    s = b.s
+    # The tie line lies in the ships' space under the map and the ships.
+    s.add("line", "playArea", centre((0, 0), (10, 14)),
           [image("mg_ship_line", "#FFFFFFE0"), {"type": "Linker", "fields": {"Margin": 40}}],
           active=False, name="TaliMagnet")
-    s.add("Effects", "canvas", fill(0, 0, TOP_BAR, 0))
-    run = run_controller(s, "canvas", "Kapal Magnet", ["mg_tut_ship_1", "mg_tut_ship_2"],
-                         RUN_SECONDS, 1)
-    s.attach("canvas", run)
-    s.attach("canvas", {"type": "MagnetShip.GameSettings", "id": "settings", "fields": {
-        "_successScore": 100, "_failedScore": 50, "_boatSpeed": 170, "_avMultiply": 3}})
-    s.attach("canvas", {"type": "MagnetShip.References", "id": "refs", "fields": {
-        "TemplateList": list(SHIP_MAPS), "_boatTemplates": ["ShipCargo", "ShipTug"],
-        "GameParent": ref("GameParent"), "DestroyEffect": "MgFxSplash",
-        "EffectParent": ref("Effects")}})
-    s.attach("canvas", {"type": "MagnetShip.GameManager", "fields": {
-        "Minigame": ref("canvasRun"), "_references": ref("refs"), "_settings": ref("settings"),
-        "_linker": ref("line")}})
+    s.add("effects", "root", fill(0, 0, 150, 0))
+    for component in [
+            {"type": "MagnetShip.GameSettings", "id": "settings", "fields": {
+                "_successScore": 100, "_failedScore": 50, "_boatSpeed": 170,
+                "_avMultiply": 3}},
+            {"type": "MagnetShip.References", "id": "refs", "fields": {
+                "TemplateList": list(SHIP_MAPS), "_boatTemplates": ["ShipCargo", "ShipTug"],
+                "GameParent": ref("playArea"), "DestroyEffect": "MgFxSplash",
+                "EffectParent": ref("effects")}},
+            {"type": "MagnetShip.GameManager", "fields": {
+                "Minigame": ref("minigame"), "_references": ref("refs"),
+                "_settings": ref("settings"), "_linker": ref("line")}}]:
+        attach(s, "root", component)
+    b.panels("Tahan layar dekat magnet untuk membelokkan kapal ke zona P")
     return s
 
 
@@ -283,59 +306,59 @@ PICTURES = [f"mg_fd_harbour_{i:02d}" for i in range(1, 17)]
 
 
 def find_difference_scene():
-    s = Scene()
-    canvas(s, "canvas")
-    s.add("backdrop", "canvas", fill(), [image(None, "#D6E6F2")])
-    s.add("board", "canvas", fill(0, 0, TOP_BAR, 0))
-    s.label("instruction", "board", at((0.5, 1), (0, -16), (1400, 60), (0.5, 1)),
-            "Pilih gambar di bawah yang sama persis dengan gambar ini", 40, color=NAVY,
-            bold=True)
-    s.card("questionFrame", "board", at((0.5, 1), (0, -86), (784, 494), (0.5, 1)), NAVY)
+    b = Builder("Cari Perbedaan", "mg_fd_backdrop", ["mg_tut_fd_1", "mg_tut_fd_2"], None,
+                RUN_SECONDS)
+    s = b.s
+    label(s, "instruction", "playArea", at((0.5, 1), (0, 0), (1400, 60), (0.5, 1)),
+          "Pilih gambar di bawah yang sama persis dengan gambar ini", 40, color=NAVY, bold=True)
+    b.card("questionFrame", "playArea", at((0.5, 1), (0, -66), (760, 480), (0.5, 1)), NAVY)
     s.add("Question", "questionFrame", fill(12, 12, 12, 12), [image(PICTURES[0], WHITE)])
     buttons = []
     for i in range(4):
         oid = f"answer{i}"
-        s.add(oid, "board", at((0.5, 0), ((i - 1.5) * 450, 40), (424, 272), (0.5, 0)), [
+        s.add(oid, "playArea", at((0.5, 0), ((i - 1.5) * 450, 36), (424, 272), (0.5, 0)), [
             image("hud_button", WHITE, PANEL_BORDER, raycast=True, scale=0.8), button(),
             {"type": "FindTheDifference.ButtonAnswer", "fields": {
                 "_display": ref(oid + "Picture"), "_btn": ref(oid)}}], name=f"Jawaban{i + 1}")
         s.add(oid + "Picture", oid, fill(12, 12, 12, 20), [image(PICTURES[i], WHITE)])
         buttons.append(ref(oid))
-    run = run_controller(s, "canvas", "Cari Perbedaan", ["mg_tut_fd_1", "mg_tut_fd_2"],
-                         RUN_SECONDS, 1)
-    s.attach("canvas", run)
-    s.attach("canvas", {"type": "FindTheDifference.GameSettings", "id": "settings", "fields": {
-        "_maxCorrectAnswer": 1, "_correctScore": 100, "_incorrectScore": 50,
-        "_waitBtwQuestion": 0.8, "TimeReduction": 5}})
-    s.attach("canvas", {"type": "FindTheDifference.FindTheDifferenceReferences", "id": "refs",
-                        "fields": {"ButtonChoices": buttons, "QuestionSprites": PICTURES,
-                                   "AnswerSprites": PICTURES, "CorrectSprite": "mg_fd_correct",
-                                   "IncorrectSprite": "mg_fd_wrong",
-                                   "QuestionImage": ref("Question")}})
-    s.attach("canvas", {"type": "FindTheDifference.FindTheDifferenceManager", "fields": {
-        "_miniGame": ref("canvasRun"), "_reference": ref("refs"), "_settings": ref("settings")}})
+    for component in [
+            {"type": "FindTheDifference.GameSettings", "id": "settings", "fields": {
+                "_maxCorrectAnswer": 1, "_correctScore": 100, "_incorrectScore": 50,
+                "_waitBtwQuestion": 0.8, "TimeReduction": 5}},
+            {"type": "FindTheDifference.FindTheDifferenceReferences", "id": "refs", "fields": {
+                "ButtonChoices": buttons, "QuestionSprites": PICTURES,
+                "AnswerSprites": PICTURES, "CorrectSprite": "mg_fd_correct",
+                "IncorrectSprite": "mg_fd_wrong", "QuestionImage": ref("Question")}},
+            {"type": "FindTheDifference.FindTheDifferenceManager", "fields": {
+                "_miniGame": ref("minigame"), "_reference": ref("refs"),
+                "_settings": ref("settings")}}]:
+        attach(s, "root", component)
+    b.panels("Satu gambar sama persis; yang lain berbeda sedikit")
     return s
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(content_root(), "content")
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = (sys.argv[1] if len(sys.argv) > 1
+            else os.path.join(os.path.dirname(os.path.dirname(here)), "content"))
     scenes = os.path.join(root, "scenes")
     templates = os.path.join(root, "templates", "minigames")
-    train_scene().write(os.path.join(scenes, "Minigame_ZEL_2.scene.json"))
-    ship_scene().write(os.path.join(scenes, "Minigame_ZEL_3.scene.json"))
-    find_difference_scene().write(os.path.join(scenes, "Minigame_ZEL_4.scene.json"))
+    write(train_scene(), os.path.join(scenes, "Minigame_ZEL_2.scene.json"))
+    write(ship_scene(), os.path.join(scenes, "Minigame_ZEL_3.scene.json"))
+    write(find_difference_scene(), os.path.join(scenes, "Minigame_ZEL_4.scene.json"))
     for name, level in TRAIN_LEVELS.items():
-        train_level(name, level).write(os.path.join(templates, name + ".template.json"))
-    train_car().write(os.path.join(templates, "TrainCar.template.json"))
+        write(train_level(name, level), os.path.join(templates, name + ".template.json"))
+    write(train_car(), os.path.join(templates, "TrainCar.template.json"))
     for name, m in SHIP_MAPS.items():
-        ship_map(name, m).write(os.path.join(templates, name + ".template.json"))
-    ship("mg_ship_boat", (170, 82), (150, 56)).write(
-        os.path.join(templates, "ShipCargo.template.json"))
-    ship("mg_ship_tug", (130, 78), (112, 52)).write(
-        os.path.join(templates, "ShipTug.template.json"))
-    effect("mg_fx_correct").write(os.path.join(templates, "MgFxCorrect.template.json"))
-    effect("mg_fx_wrong").write(os.path.join(templates, "MgFxWrong.template.json"))
-    effect("mg_fx_splash", 190).write(os.path.join(templates, "MgFxSplash.template.json"))
+        write(ship_map(name, m), os.path.join(templates, name + ".template.json"))
+    write(ship("mg_ship_boat", (170, 82), (150, 56)),
+          os.path.join(templates, "ShipCargo.template.json"))
+    write(ship("mg_ship_tug", (130, 78), (112, 52)),
+          os.path.join(templates, "ShipTug.template.json"))
+    write(effect("mg_fx_correct"), os.path.join(templates, "MgFxCorrect.template.json"))
+    write(effect("mg_fx_wrong"), os.path.join(templates, "MgFxWrong.template.json"))
+    write(effect("mg_fx_splash", 190), os.path.join(templates, "MgFxSplash.template.json"))
 
 
 if __name__ == "__main__":

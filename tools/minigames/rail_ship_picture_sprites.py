@@ -146,6 +146,11 @@ def fx_splash():
     return f"<circle cx='100' cy='100' r='80' fill='{SEA_LIGHT}'/>{drops}"
 
 
+@sprite("mg_fd_backdrop", 16, 16)
+def fd_backdrop():
+    return "<rect width='16' height='16' fill='#D6E6F2'/>"
+
+
 # --- Magnet ship -------------------------------------------------------------------------------
 @sprite("mg_ship_sea", 1920, 1080, 0.25)
 def ship_sea():

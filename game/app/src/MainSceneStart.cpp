@@ -15,8 +15,11 @@
 #include "game/core/Stats.h"
 #include "game/hud/HudTypes.h"
 #include "game/minigames/MinigameTypes.h"
+#include "game/minigames/finddifference/FindTheDifferenceTypes.h"
+#include "game/minigames/magnetship/MagnetShipTypes.h"
 #include "game/minigames/puzzle/PuzzleField.h"
 #include "game/minigames/totem/TotemStackGame.h"
+#include "game/minigames/train/TrainTypes.h"
 #include "game/ui/UiTypes.h"
 
 namespace game {
@@ -33,6 +36,9 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterMinigameTypes(content.Components());
     RegisterPuzzleTypes(content.Components());
     RegisterTotemTypes(content.Components());
+    RegisterTrainTypes(content.Components());
+    RegisterMagnetShipTypes(content.Components());
+    RegisterFindTheDifferenceTypes(content.Components());
     RegisterPlaceholderMap(content.Components());
 }
 
