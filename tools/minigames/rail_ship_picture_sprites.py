@@ -327,13 +327,13 @@ def fd_wrong():
 
 # --- Tutorial pages ----------------------------------------------------------------------------
 def page(title, lines, art):
-    rows = "".join(text(1010, 330 + i * 84, line, 40, NAVY, "start")
+    # The panel around the page names the game: the page has a heading of its own and lines
+    # large enough to read on a phone (the page is shown about 1000 units wide).
+    rows = "".join(text(900, 330 + i * 96, line, 58, NAVY, "start")
                    for i, line in enumerate(lines))
     return (f"<rect width='1600' height='900' rx='40' fill='{LIGHT}'/>"
-            f"<rect width='1600' height='150' rx='40' fill='{NAVY}'/>"
-            f"<rect y='110' width='1600' height='40' fill='{NAVY}'/>" +
-            text(800, 100, title, 64, WHITE) +
-            f"<g transform='translate(60 200)'>{art}</g>{rows}")
+            f"<g transform='translate(40 170) scale(0.88)'>{art}</g>" +
+            text(900, 220, title, 74, TEAL, "start") + rows)
 
 
 def frame(body):
@@ -383,23 +383,18 @@ def fd_art():
 
 
 TUTORIALS = {
-    "mg_tut_train_1": ("Atur Jalur Kereta", ["Kereta datang dari depo.",
-                                              "Warna gerbong = warna", "stasiun tujuan."],
+    "mg_tut_train_1": ("Antar keretanya", ["Warna gerbong =", "warna stasiun", "tujuannya."],
                        train_art(0)),
-    "mg_tut_train_2": ("Ketuk Wesel", ["Ketuk panah oranye", "untuk memindah jalur.",
-                                        "Tepat: +50 dan kombo.", "Salah: -30."],
-                       train_art(90)),
-    "mg_tut_ship_1": ("Kapal Magnet", ["Tekan dan tahan layar.", "Magnet terdekat menarik",
-                                        "kapal ke arahnya.", "Lepas untuk lurus lagi."],
-                      ship_art()),
-    "mg_tut_ship_2": ("Sandarkan Kapal", ["Masuk zona P: +100.", "Koin: +50.",
-                                           "Tabrak batu atau keluar", "peta: -50."],
-                      ship_art()),
-    "mg_tut_fd_1": ("Cari Perbedaan", ["Lihat gambar di atas.", "Pilih gambar yang",
-                                        "sama persis di bawah.", "Tepat: +100."],
-                    fd_art()),
-    "mg_tut_fd_2": ("Teliti!", ["Gambar lain berbeda", "sedikit: warna, tanda,", "peti kemas.",
-                                "Salah: -50 dan -5 detik."], fd_art()),
+    "mg_tut_train_2": ("Ketuk wesel", ["Panah oranye", "memindah jalur.", "Tepat: +50, kombo",
+                                       "Salah: -30"], train_art(90)),
+    "mg_tut_ship_1": ("Tahan layar", ["Magnet terdekat", "menarik kapal.", "Lepas: kapal",
+                                      "jalan lurus."], ship_art()),
+    "mg_tut_ship_2": ("Sandarkan", ["Zona P: +100", "Koin: +50", "Batu atau keluar",
+                                    "peta: -50"], ship_art()),
+    "mg_tut_fd_1": ("Cari yang sama", ["Pilih gambar di", "bawah yang sama", "persis.",
+                                       "Tepat: +100"], fd_art()),
+    "mg_tut_fd_2": ("Teliti!", ["Yang lain beda", "sedikit: warna,", "tanda, peti kemas.",
+                                "Salah: -50, -5 detik"], fd_art()),
 }
 for _name, (_title, _lines, _art) in TUTORIALS.items():
     sprite(_name, 1600, 900, 0.6)(lambda t=_title, l=_lines, a=_art: page(t, l, a))
