@@ -239,9 +239,9 @@ class Builder:
                          "Mulai", GREEN, "mg_icon_play", 48)
 
         # Pause panel.
-        card = self.window("pausePanel", (820, 760), "Jeda")
-        self.switch_row("soundSwitch", card, -220, "Suara")
-        self.switch_row("musicSwitch", card, -340, "Musik")
+        card = self.window("pausePanel", (820, 840), "Jeda")
+        self.switch_row("soundSwitch", card, -190, "Suara")
+        self.switch_row("musicSwitch", card, -300, "Musik")
         self.push_button("resumeButton", card, at((0.5, 0), (0, 190), (520, 130),
                                                   pivot=(0.5, 0)), "Lanjut", GREEN,
                          "mg_icon_play", 46)
@@ -358,12 +358,13 @@ def totem_scene():
     s = b.s
     for c in range(3):
         x = (c - 1) * 440
-        col = s.add(f"column{c}", "playArea", at((0.5, 0), (x, 230), (300, 5 * 124),
+        # The stacks stand on the quay's edge in the background picture.
+        col = s.add(f"column{c}", "playArea", at((0.5, 0), (x, 286), (300, 5 * 124),
                                                  pivot=(0.5, 0)))
         for n in range(5):
             s.add(f"slot{c}_{n}", col, at((0.5, 0), (0, n * 124), (264, 118), pivot=(0.5, 0)),
                   [image(None, "#80808080")], active=False)
-        b.push_button(f"columnButton{c}", "playArea", at((0.5, 0), (x, 40), (300, 150),
+        b.push_button(f"columnButton{c}", "playArea", at((0.5, 0), (x, 50), (300, 150),
                                                           pivot=(0.5, 0)),
                       "Tumpuk", [ORANGE, TEAL, GREEN][c], "mg_icon_drop", 44)
     s.add("incorrectBg", "playArea", fill(), [image(None, "#E0554A55")], active=False)

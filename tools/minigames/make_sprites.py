@@ -152,7 +152,7 @@ def block_red():
 
 @sprite("mg_block_container_blue", 240, 120)
 def block_blue():
-    return container(SEA, label="DMG")
+    return container(SEA, label="40FT")
 
 
 @sprite("mg_block_container_green", 240, 120)
@@ -188,12 +188,12 @@ def block_barrels():
 @sprite("mg_totem_bg", 1920, 1080, 0.5)
 def totem_bg():
     body = (f"<rect width='1920' height='1080' fill='{SEA_LIGHT}'/>"
-            f"<circle cx='1600' cy='220' r='90' fill='{GOLD}' fill-opacity='0.8'/>"
-            f"<rect y='780' width='1920' height='300' fill='{SEA}'/>"
-            f"<rect y='860' width='1920' height='220' fill='{GREY}'/>"
-            f"<rect y='860' width='1920' height='16' fill='{GOLD}'/>")
+            f"<circle cx='1800' cy='330' r='70' fill='{GOLD}' fill-opacity='0.8'/>"
+            f"<rect y='700' width='1920' height='380' fill='{SEA}'/>"
+            f"<rect y='790' width='1920' height='290' fill='{GREY}'/>"
+            f"<rect y='790' width='1920' height='16' fill='{GOLD}'/>")
     for x in range(60, 1920, 260):
-        body += f"<rect x='{x}' y='888' width='120' height='12' rx='6' fill='#FFFFFF' " \
+        body += f"<rect x='{x}' y='1040' width='120' height='12' rx='6' fill='#FFFFFF' " \
                 f"fill-opacity='0.3'/>"
     return body
 
@@ -205,7 +205,7 @@ def page(title, body, caption):
             f"<rect y='90' width='1600' height='40' fill='{NAVY}'/>"
             f"<text x='800' y='88' text-anchor='middle' {FONT} font-size='60' "
             f"fill='{WHITE}'>{title}</text>{body}"
-            f"<text x='800' y='840' text-anchor='middle' {FONT} font-size='46' "
+            f"<text x='800' y='845' text-anchor='middle' {FONT} font-size='54' "
             f"fill='{INK}'>{caption}</text>")
 
 

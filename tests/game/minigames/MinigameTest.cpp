@@ -103,8 +103,8 @@ TEST_F(MinigameTest, EscapePausesAndResumesWithCallbacksOnlyDuringARun) {
     EXPECT_EQ(run.CountDown, frozen) << "the clock stops while paused";
     EXPECT_TRUE(Shown("pausePanel"));
     EXPECT_EQ(paused, 1);
-    EXPECT_FALSE(Manager().CheckIsSceneLoaded("Map-Office"))
-        << "Escape in a minigame pauses; it does not ask to quit";
+    EXPECT_FALSE(Shown("popupConfirmText"))
+        << "Escape in a minigame pauses; it does not ask whether to quit";
 
     Tap("resumeButton");
     EXPECT_FALSE(run.IsPaused());

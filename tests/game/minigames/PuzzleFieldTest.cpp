@@ -78,6 +78,36 @@ TEST_F(PuzzleFieldTest, ADropOverFreeTilesStampsThePieceInItsColour) {
     EXPECT_NE(field->spawnedPuzzlePiece.Get(), first) << "a new piece is offered";
 }
 
+TEST_F(PuzzleFieldTest, WhileDraggedOverFreeTilesThePieceShowsWhereItWouldLand) {
+    Fill({52});
+    Offer("PuzzlePiece_Bar2");  // ##. in the middle row
+    auto from = engine::ui::UiQuery::ScreenRect(field->spawnedPuzzlePiece->Owner())->Center();
+    auto shade = [this](int index) {
+        return field->fieldObjects[static_cast<std::size_t>(index)]
+            ->Owner()
+            .GetComponent<engine::ui::Image>()
+            ->color.a;
+    };
+    const int finger = runner.NewFingerId();
+    auto moveTo = [&](int index) {
+        auto to = engine::ui::UiQuery::ScreenRect(*Find("tile" + std::to_string(index)));
+        runner.Input().TouchMove(finger, to->Center());
+        runner.Step();
+    };
+    runner.Input().TouchDown(finger, from);
+    runner.Step();
+    moveTo(45);
+    EXPECT_FLOAT_EQ(shade(44), 0.4f);
+    EXPECT_FLOAT_EQ(shade(45), 0.4f);
+    moveTo(53);  // over the filled tile 52: no landing place
+    EXPECT_FLOAT_EQ(shade(44), 0);
+    EXPECT_FLOAT_EQ(shade(53), 0);
+    EXPECT_FLOAT_EQ(shade(52), 1) << "a filled tile keeps its colour";
+    runner.Input().TouchUp(finger, from);
+    runner.Step(2);
+    EXPECT_EQ(Filled(), (std::vector<int>{52}));
+}
+
 TEST_F(PuzzleFieldTest, ADropThatDoesNotFitLeavesTheFieldAndReturnsThePiece) {
     Fill({44});
     Offer("PuzzlePiece_Square");  // ##. / ##. / ...

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "MinigameFixture.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/minigames/totem/TotemStackGame.h"
@@ -36,6 +37,16 @@ protected:
 
     TotemStackGame* totem = nullptr;
 };
+
+TEST_F(TotemStackTest, OneFingerAtATimeWhileTheGameIsOpenAndTwoAgainOnTheMap) {
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+    Manager().MinigameManager->ExitMinigame();
+    auto back =
+        runner.StepUntil([this] { return Manager().CheckIsSceneLoaded("Map-Office"); }, 200);
+    ASSERT_TRUE(back) << back.Message();
+    runner.Step();
+    EXPECT_TRUE(engine::Input::MultiTouchEnabled());
+}
 
 TEST_F(TotemStackTest, EveryDealIsAStaircaseOfOneToFiveWithItsOutlinesShown) {
     for (int deal = 0; deal < 200; ++deal) {

@@ -119,6 +119,8 @@ void PuzzleField::SpawnPuzzlePiece() {
         return;
     }
     spawnedPuzzlePiece = made.Value()->GetComponent<PuzzlePiece>();
+    engine::Log::Info("[Puzzle Field] Offered " +
+                      PuzzlePieceTemplates[static_cast<std::size_t>(pick)]->Name());
     if (auto* panner = made.Value()->GetComponent<UIObjectPanner>()) {
         auto* spawnRect = engine::ui::RectTransform::Of(&spawn);
         panner->defaultPosition =

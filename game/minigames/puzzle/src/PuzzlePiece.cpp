@@ -34,6 +34,20 @@ PuzzleFieldTile* FreeTileUnder(const PuzzleField& field, const FieldTileSensor& 
     return tile;
 }
 
+/// Tints an empty tile (a filled one keeps its colour).
+void PreviewTile(const PuzzleField& field, int index, engine::Color color) {
+    if (index < 0 || static_cast<std::size_t>(index) >= field.fieldObjects.size()) {
+        return;
+    }
+    PuzzleFieldTile* tile = field.fieldObjects[static_cast<std::size_t>(index)].Get();
+    if (!tile || tile->isFilled) {
+        return;
+    }
+    if (auto* image = tile->Owner().GetComponent<engine::ui::Image>()) {
+        image->color = color;
+    }
+}
+
 }  // namespace
 
 void PuzzlePiece::Start() {
@@ -66,6 +80,48 @@ void PuzzlePiece::Start() {
     }
 }
 
+void PuzzlePiece::LateUpdate() {
+    PuzzleField* field = PuzzleField::Instance();
+    std::vector<int> landing;
+    bool fits = field && Panner && Panner->dragPan && !Pieces.empty();
+    for (const auto& sensor : Pieces) {
+        if (!fits) {
+            break;
+        }
+        fits = sensor && FreeTileUnder(*field, *sensor);
+        if (fits) {
+            landing.push_back(sensor->currentPositionOnField);
+        }
+    }
+    if (!fits) {
+        landing.clear();
+    }
+    if (landing == preview_) {
+        return;
+    }
+    ClearPreview();
+    engine::Color shade = PuzzleField::PieceColor(colorId);
+    shade.a = 0.4f;
+    for (int index : landing) {
+        PreviewTile(*field, index, shade);
+    }
+    preview_ = std::move(landing);
+}
+
+void PuzzlePiece::OnDestroy() {
+    ClearPreview();
+}
+
+void PuzzlePiece::ClearPreview() {
+    PuzzleField* field = PuzzleField::Instance();
+    for (int index : preview_) {
+        if (field) {
+            PreviewTile(*field, index, {0, 0, 0, 0});
+        }
+    }
+    preview_.clear();
+}
+
 void PuzzlePiece::OnBeginDrag() {
     PlayClick();
 }
@@ -75,6 +131,7 @@ void PuzzlePiece::CheckTilePlacement() {
     if (!field) {
         return;
     }
+    ClearPreview();
     tileCheckResult = 0;
     int sensors = 0;
     for (const auto& sensor : Pieces) {

@@ -2,9 +2,11 @@
 #include "game/minigames/totem/TotemStackGame.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -83,6 +85,14 @@ void TotemStackGame::Start() {
     // One finger at a time: two quick taps on two columns must count as two taps.
     if (engine::Input::MultiTouchEnabled()) {
         engine::Input::SetMultiTouchEnabled(false);
+        switchedMultiTouchOff_ = true;
+    }
+}
+
+void TotemStackGame::OnDestroy() {
+    // The maps pinch-zoom with two fingers: leaving the game gives them back.
+    if (switchedMultiTouchOff_) {
+        engine::Input::SetMultiTouchEnabled(true);
     }
 }
 
@@ -117,6 +127,8 @@ void TotemStackGame::GenerateProblem() {
         }
     }
     SetButtonsInteractable(true);
+    engine::Log::Info("[Totem Stack] Problem " + std::to_string(requiredAmount[0]) + " " +
+                      std::to_string(requiredAmount[1]) + " " + std::to_string(requiredAmount[2]));
 }
 
 void TotemStackGame::StackTotem(int baseIndex) {

@@ -43,6 +43,15 @@ public:
 
 protected:
     void Start() override;
+    /// While dragged over free tiles, shows where the piece would land.
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void ClearPreview();
+
+    /// The tiles that show the landing place now.
+    std::vector<int> preview_;
 };
 
 }  // namespace game

@@ -65,6 +65,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     /// Buttons off, a pause, then the next problem.
@@ -74,6 +75,8 @@ private:
     void ShowFailure();
 
     engine::RoutineHandle prepareNext_;
+    /// Whether this game switched multi-touch off (and so switches it on again when it goes).
+    bool switchedMultiTouchOff_ = false;
 };
 
 /// Lets content files use TotemStackGame.

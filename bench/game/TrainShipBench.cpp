@@ -1,7 +1,6 @@
-// The busiest moments of the train-routing and magnet-ship minigames as headless frames (six
-// trains on the largest network; the ship among every rock, pier and coin of a harbour), and
-// loading each of the three scenes from cold (files read, sprites decoded, objects built and
-// woken).
+// The busiest moments of the train-routing and magnet-ship minigames as headless frames: six
+// trains on the largest network, and the ship among every rock, pier and coin of a harbour.
+// (Loading their scenes is measured with the others in MinigameBench.cpp.)
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -112,31 +111,6 @@ void BM_MagnetShipFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MagnetShipFrame)->Unit(benchmark::kMicrosecond);
-
-void BM_LoadMinigameScene(benchmark::State& state, const std::string& scene) {
-    MinigameWorld game;
-    for (auto _ : state) {
-        auto load = game.world.Scenes().LoadSceneAsync(scene);
-        game.world.Step(kFrame);
-        state.PauseTiming();
-        if (!load->Error().empty()) {
-            state.SkipWithError(load->Error().c_str());
-            return;
-        }
-        game.world.Scenes().UnloadSceneAsync(scene);
-        game.world.Step(kFrame);
-        game.world.Step(kFrame);
-        // Forgets the decoded sprites, so every load reads and decodes them again.
-        game.world.Service<ContentPack>().SetRoot(DERMAGA_CONTENT_DIR);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK_CAPTURE(BM_LoadMinigameScene, Trains, std::string("Minigame_ZEL_2"))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadMinigameScene, MagnetShip, std::string("Minigame_ZEL_3"))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadMinigameScene, FindTheDifference, std::string("Minigame_ZEL_4"))
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();
