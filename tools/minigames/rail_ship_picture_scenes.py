@@ -281,7 +281,7 @@ def ship_scene():
                 RUN_SECONDS)
     s = b.s
     # The tie line lies in the ships' space under the map and the ships.
-    s.add("line", "playArea", centre((0, 0), (10, 14)),
+    s.add("line", "playArea", centre((0, 0), (10, 20)),
           [image("mg_ship_line", "#FFFFFFE0"), {"type": "Linker", "fields": {"Margin": 40}}],
           active=False, name="TaliMagnet")
     s.add("effects", "root", fill(0, 0, 150, 0))

@@ -4,6 +4,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/minigames/magnetship/Boat.h"
 #include "game/minigames/magnetship/GameManager.h"
 #include "game/minigames/magnetship/References.h"
@@ -59,6 +60,19 @@ TEST_F(ShipScene, HoldingThePointerTiesTheNearestMagnetAndTurnsTheShipToIt) {
     runner.Step();
     EXPECT_EQ(manager->CurrentControlPoint(), &Magnet(0)) << "on a tie the first listed";
     EXPECT_TRUE(LineShown());
+    runner.Step();
+    {
+        Linker* line = world.FindObjectOfType<Linker>();
+        auto* rect = line->Owner().GetTransformAs<engine::ui::RectTransform>();
+        engine::Vec3 ship = Ship().GetTransform().LocalPosition();
+        engine::Vec3 magnet = Magnet(0).GetTransform().LocalPosition();
+        // The line runs between them, short of each end by its margin.
+        engine::Vec3 middle = (ship + magnet) / 2;
+        EXPECT_NEAR(rect->LocalPosition().x, middle.x, 0.5f);
+        EXPECT_NEAR(rect->LocalPosition().y, middle.y, 0.5f);
+        float dx = ship.x - magnet.x, dy = ship.y - magnet.y;
+        EXPECT_NEAR(rect->Size().x, std::sqrt(dx * dx + dy * dy) - 2 * line->Margin, 1);
+    }
     runner.Step(20);
     EXPECT_GT(Heading(), 5) << "turning up, towards magnet 0";
     EXPECT_LT(Heading(), 90);
