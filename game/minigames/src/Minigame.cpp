@@ -25,6 +25,8 @@ namespace game {
 namespace {
 
 constexpr float kPanelSeconds = 0.25f;
+constexpr float kScorePunch = 1.35f;
+constexpr float kScorePunchSeconds = 0.3f;
 
 void Bind(const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
     if (button) {
@@ -285,6 +287,14 @@ void Minigame::UpdateSettingButtons() {
 
 void Minigame::ShowScore() {
     Write(scoreText, std::to_string(score));
+    // A gain makes the number jump, so that a glance tells it counted.
+    if (scoreText && score > shownScore_) {
+        engine::Transform& t = scoreText->GetTransform();
+        t.SetLocalScale({kScorePunch, kScorePunch, 1});
+        engine::Tween::Scale(t, engine::Vec3{1, 1, 1}, kScorePunchSeconds)
+            .SetEase(engine::Ease::OutBack);
+    }
+    shownScore_ = score;
 }
 
 void Minigame::ShowTime() {

@@ -12,13 +12,20 @@
 namespace game {
 
 void MinigameManager::Start() {
-    GameManager::Instance().MinigameManager = this;
+    GameManager& manager = GameManager::Instance();
+    manager.MinigameManager = this;
+    GameData& model = GameData::Instance();
     for (const Configuration& config : Configs) {
         if (config.ID.empty()) {
             continue;
         }
         if (!MinigameConfigDict.emplace(config.ID, config).second) {
             engine::Log::Warning("[Minigame Manager] Minigame ID listed twice: " + config.ID);
+        }
+        // A save written while a minigame was open names the minigame as the last map; the
+        // game starts on the home map instead, since the map to go back to is not saved.
+        if (!config.SceneName.empty() && model.LastLoadedMap == config.SceneName) {
+            model.LastLoadedMap = manager.homeMapName;
         }
     }
 }
@@ -45,7 +52,7 @@ void MinigameManager::LoadMinigame(const std::string& minigameID) {
 
 void MinigameManager::ExitMinigame() {
     GameManager& manager = GameManager::Instance();
-    manager.ChangeSceneAdditive(LastLoadedMap);
+    manager.ChangeSceneAdditive(LastLoadedMap.empty() ? manager.homeMapName : LastLoadedMap);
     if (manager.UIManager) {
         manager.UIManager->Owner().SetActive(true);
         manager.UIManager->UpdateStatusDisplay();

@@ -179,6 +179,13 @@ TEST_F(MinigameTest, ExitBringsTheMapAndTheHudBackWithTheNewCoins) {
     EXPECT_EQ(Model().Coins, 40);
 }
 
+TEST_F(MinigameTest, ASaveWrittenInsideAMinigameStartsOnTheHomeMap) {
+    Model().LastLoadedMap = "Minigame_ZEL_5";
+    Open("Minigame_ZEL_1");
+    EXPECT_EQ(Manager().MinigameManager->LastLoadedMap, "Map-Office");
+    EXPECT_FALSE(Manager().CheckIsSceneLoaded("Minigame_ZEL_5"));
+}
+
 TEST_F(MinigameTest, QuittingFromThePausePanelGivesNoCoins) {
     Open("Minigame_ZEL_5");
     StartRun();

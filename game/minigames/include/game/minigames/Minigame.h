@@ -127,6 +127,7 @@ private:
     void Exit();
 
     bool backActionPushed_ = false;
+    int shownScore_ = 0;
 };
 
 }  // namespace game
