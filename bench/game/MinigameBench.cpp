@@ -28,7 +28,8 @@ namespace {
 using namespace engine;
 
 constexpr float kFrame = 1.0f / 60;
-const char* const kScenes[] = {"Minigame_ZEL_1", "Minigame_ZEL_5"};
+const char* const kScenes[] = {"Minigame_ZEL_1", "Minigame_ZEL_2", "Minigame_ZEL_3",
+                               "Minigame_ZEL_4", "Minigame_ZEL_5"};
 
 /// A world with fresh data and preferences folders and the game's content types.
 class GameWorld {
@@ -80,7 +81,7 @@ void BM_LoadMinigameScene(benchmark::State& state) {
     }
     state.SetLabel(scene);
 }
-BENCHMARK(BM_LoadMinigameScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LoadMinigameScene)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_PuzzleFrameWithRowAndColumnClear(benchmark::State& state) {
     GameWorld game;

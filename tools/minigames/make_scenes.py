@@ -54,12 +54,14 @@ class Scene:
         self.ids = set()
 
     def add(self, oid, parent=None, rect=None, components=(), active=True, name=None,
-            scale=None):
+            scale=None, tag=None):
         assert oid not in self.ids, oid
         self.ids.add(oid)
         o = {"id": oid}
         if name:
             o["name"] = name
+        if tag:
+            o["tag"] = tag
         if not active:
             o["active"] = False
         if parent:

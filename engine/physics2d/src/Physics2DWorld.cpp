@@ -372,6 +372,9 @@ void Physics2DWorld::PlaceMovedBodies() {
         float angle = AngleOf(t);
         if (position != rb->writtenPosition_ || angle != rb->writtenAngle_) {
             body.SetTransform(ToBox2D(position), angle);
+            // Box2D keeps a resting body asleep through a move, and a sleeping body starts
+            // no contacts: a body placed into another collider would never hear of it.
+            body.SetAwake(true);
         }
         // Fields changed in code since the last step.
         if (body.GetType() != TypeOf(rb->bodyType)) {

@@ -21,8 +21,11 @@
 #include "game/login/LoginTypes.h"
 #include "game/login/StatsPresetFile.h"
 #include "game/minigames/MinigameTypes.h"
+#include "game/minigames/finddifference/FindTheDifferenceTypes.h"
+#include "game/minigames/magnetship/MagnetShipTypes.h"
 #include "game/minigames/puzzle/PuzzleField.h"
 #include "game/minigames/totem/TotemStackGame.h"
+#include "game/minigames/train/TrainTypes.h"
 #include "game/server/ServerTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -50,6 +53,9 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterMinigameTypes(content.Components());
     RegisterPuzzleTypes(content.Components());
     RegisterTotemTypes(content.Components());
+    RegisterTrainTypes(content.Components());
+    RegisterMagnetShipTypes(content.Components());
+    RegisterFindTheDifferenceTypes(content.Components());
     RegisterPlaceholderMap(content.Components());
     RegisterServerTypes(content.Components());
     RegisterLoginTypes(content);

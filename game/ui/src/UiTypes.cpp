@@ -11,6 +11,7 @@
 #include "game/ui/IndicatorManager.h"
 #include "game/ui/Linker.h"
 #include "game/ui/OnAnimationFinishAutoDispose.h"
+#include "game/ui/PopAndVanish.h"
 #include "game/ui/Rotate.h"
 #include "game/ui/ScrollingBackground.h"
 #include "game/ui/SelfTweener.h"
@@ -77,6 +78,11 @@ void Linker::Describe(engine::FieldList<Linker>& fields) {
     fields.Add("Margin", &Linker::Margin).Unit("parent units");
 }
 
+void PopAndVanish::Describe(engine::FieldList<PopAndVanish>& fields) {
+    fields.Add("Seconds", &PopAndVanish::Seconds).Unit("seconds");
+    fields.Add("Rise", &PopAndVanish::Rise).Unit("parent units");
+}
+
 void IndicatorManager::Describe(engine::FieldList<IndicatorManager>& fields) {
     fields.Add("indicatorList", &IndicatorManager::indicatorList);
 }
@@ -92,6 +98,7 @@ void RegisterUiTypes(engine::ComponentRegistry& registry) {
     registry.Register<Linker>("Linker");
     registry.Register<IndicatorManager>("IndicatorManager");
     registry.Register<OnAnimationFinishAutoDispose>("OnAnimationFinishAutoDispose");
+    registry.Register<PopAndVanish>("PopAndVanish");
 }
 
 }  // namespace game

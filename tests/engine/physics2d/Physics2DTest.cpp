@@ -2,6 +2,7 @@
 // with the other object's tag, delivered after the step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -148,6 +149,22 @@ TEST_F(Physics2DTest, CodeSetsVelocityTurnAndPlace) {
     StepSeconds(1);
     EXPECT_NEAR(ship.GetTransform().Position().x, -4, 1e-3f);
     EXPECT_NEAR(ship.GetTransform().Position().y, 2, 1e-3f);
+}
+
+TEST_F(Physics2DTest, ABodyAtRestThatCodePlacesIntoCollidersHearsOfThem) {
+    Still<CircleCollider2D>("Coin", {3, 0}, "MagneticShip_Coin", true);
+    Still<BoxCollider2D>("Rock", {6, 0}, "MagneticShip_Obstacle");
+    Rigidbody2D& ship = Ship({0, 0}, {0, 0});
+    StepSeconds(2);  // long enough to fall asleep
+    ship.GetTransform().SetPosition({3, 0, 0});
+    StepSeconds(0.1f);
+    EXPECT_EQ(Take(), (Lines{"Coin TriggerEnter MagneticShip_Ship",
+                             "Ship TriggerEnter MagneticShip_Coin"}));
+    ship.GetTransform().SetPosition({5.6f, 0, 0});
+    StepSeconds(0.1f);
+    Lines events = Take();
+    EXPECT_NE(std::find(events.begin(), events.end(), "Ship CollisionEnter MagneticShip_Obstacle"),
+              events.end());
 }
 
 TEST_F(Physics2DTest, EdgesAndPolygonsStopABallAndABadPolygonIsReported) {

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "GameSceneFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/finddifference/ButtonAnswer.h"
+#include "game/minigames/finddifference/FindTheDifferenceManager.h"
+
+namespace game::testing {
+namespace {
+
+using FindTheDifference::ButtonAnswer;
+using FindTheDifference::FindTheDifferenceManager;
+
+class PictureScene : public GameScene {
+protected:
+    void OpenGame() {
+        Open("Minigame_ZEL_4");
+        manager = FindTheDifferenceManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        Start();
+    }
+    std::vector<ButtonAnswer*> Buttons() {
+        std::vector<ButtonAnswer*> buttons;
+        for (const auto& b : manager->References()->ButtonChoices) {
+            buttons.push_back(b.Get());
+        }
+        return buttons;
+    }
+    std::string Tapped(const ButtonAnswer* button) { return button->Owner().Name(); }
+    ButtonAnswer* Right() {
+        for (ButtonAnswer* b : Buttons()) {
+            if (b->AnswerValue() == manager->CurQuestion().AnswerVal) {
+                return b;
+            }
+        }
+        return nullptr;
+    }
+    int Interactable() {
+        int n = 0;
+        for (ButtonAnswer* b : Buttons()) {
+            n += b->GetButton()->IsInteractable() ? 1 : 0;
+        }
+        return n;
+    }
+
+    FindTheDifferenceManager* manager = nullptr;
+};
+
+TEST_F(PictureScene, EveryDealHasExactlyOneRightPictureAmongTheButtons) {
+    OpenGame();
+    ASSERT_EQ(Buttons().size(), 4u);
+    for (int deal = 0; deal < 40; ++deal) {
+        int right = 0;
+        for (ButtonAnswer* b : Buttons()) {
+            right += b->AnswerValue() == manager->CurQuestion().AnswerVal ? 1 : 0;
+            EXPECT_GE(b->AnswerValue(), 0);
+        }
+        EXPECT_EQ(right, 1) << "deal " << deal;
+        auto* question = Find("Question")->GetComponent<engine::ui::Image>();
+        EXPECT_EQ(question->sprite, manager->CurQuestion().Sprite);
+        manager->SetCurQuestion(manager->QuestionList[deal % manager->QuestionList.size()]);
+        manager->SetAnswers();
+    }
+}
+
+TEST_F(PictureScene, ARightPickScoresLocksTheButtonsAndDealsTheNextQuestion) {
+    OpenGame();
+    ButtonAnswer* right = Right();
+    ASSERT_NE(right, nullptr);
+    Tap(Tapped(right));
+    EXPECT_EQ(run->score, 100);
+    EXPECT_EQ(TextOf("scoreValue"), "100");
+    EXPECT_TRUE(manager->LockButton);
+    engine::SceneObject& picture = right->Owner().GetTransform().Children()[0]->Owner();
+    EXPECT_EQ(picture.GetComponent<engine::ui::Image>()->sprite, manager->CorrectSprite());
+    // Taps during the lock are ignored.
+    for (ButtonAnswer* b : Buttons()) {
+        if (b != right) {
+            Tap(Tapped(b));
+        }
+    }
+    EXPECT_EQ(run->score, 100);
+    runner.StepSeconds(0.9f);
+    EXPECT_FALSE(manager->LockButton);
+    EXPECT_EQ(Interactable(), 4) << "a fresh deal";
+    EXPECT_NE(Right(), nullptr);
+}
+
+TEST_F(PictureScene, WrongPicksCostPointsAndSecondsUntilOnlyTheRightPictureIsLeft) {
+    OpenGame();
+    run->score = 70;
+    int question = manager->CurQuestion().AnswerVal;
+    int clock = run->CountDown;
+    std::vector<ButtonAnswer*> wrong;
+    for (ButtonAnswer* b : Buttons()) {
+        if (b != Right()) {
+            wrong.push_back(b);
+        }
+    }
+    ASSERT_EQ(wrong.size(), 3u);
+    Tap(Tapped(wrong[0]));
+    EXPECT_EQ(run->score, 20);
+    EXPECT_EQ(run->CountDown, clock - 5);
+    EXPECT_FALSE(wrong[0]->GetButton()->IsInteractable());
+    Tap(Tapped(wrong[1]));
+    EXPECT_EQ(run->score, 0) << "never below zero";
+    Tap(Tapped(wrong[2]));
+    EXPECT_EQ(Interactable(), 1);
+    EXPECT_TRUE(Right()->GetButton()->IsInteractable());
+    EXPECT_EQ(manager->CurQuestion().AnswerVal, question) << "the question stays";
+}
+
+TEST_F(PictureScene, AWrongPickPastTheLastSecondsEndsTheRunOnTheNextClockStep) {
+    OpenGame();
+    run->CountDown = 3;
+    ButtonAnswer* wrong = Right() == Buttons()[0] ? Buttons()[1] : Buttons()[0];
+    Tap(Tapped(wrong));
+    EXPECT_EQ(run->CountDown, 0);
+    EXPECT_FALSE(run->IsGameOver()) << "not at once";
+    runner.StepSeconds(1.05f);
+    EXPECT_TRUE(run->IsGameOver());
+}
+
+TEST_F(PictureScene, TheQuestionTextNamesEveryBuiltChoiceTheSame) {
+    OpenGame();
+    auto& label = engine::SceneObject::Create("Description").AddComponent<engine::ui::Text>();
+    manager->References()->QuestionDescription = &label;
+    manager->SetCurQuestion(manager->QuestionList[3]);
+    EXPECT_EQ(label.GetText(), "Defined with no name");
+}
+
+TEST_F(PictureScene, ARetryDealsFromEveryPictureTwiceAndStartsClean) {
+    OpenGame();
+    std::size_t pictures = manager->QuestionList.size();
+    EXPECT_EQ(pictures, 16u);
+    run->GameOver();
+    runner.StepSeconds(0.5f);
+    Tap("retryButton");
+    runner.StepSeconds(0.5f);
+    EXPECT_EQ(manager->QuestionList.size(), 2 * pictures);
+    EXPECT_EQ(run->score, 0);
+    EXPECT_EQ(Interactable(), 4);
+}
+
+TEST_F(PictureScene, PicturesThatCannotMakeADealAreRefusedAtTheStart) {
+    Open("Minigame_ZEL_4");
+    manager = FindTheDifferenceManager::Instance();
+    manager->References()->AnswerSprites.resize(1);
+    engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Find The Difference]"));
+    EXPECT_TRUE(manager->QuestionList.empty());
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,424 @@
+#!/usr/bin/env python3
+"""Draws the sprites of the train-routing, magnet-ship and find-the-difference minigames as
+SVG and renders them to PNG with rsvg-convert, in the flat style of the HUD's sprites.
+
+Pieces the scenes tint (wagons, stations, frames) are white. The find-the-difference pictures
+are one harbour drawn with its features switched on and off, so that the pictures of one deal
+differ in a few details only.
+
+    tools/minigames/rail_ship_picture_sprites.py [OUT_DIR]     (default: content/sprites/minigames)
+"""
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+NAVY = "#1E3A5F"
+DEEP = "#142A45"
+TEAL = "#17A2A8"
+SEA = "#3D8FC6"
+SEA_LIGHT = "#6FB3E0"
+SEA_DEEP = "#2F76A8"
+SAND = "#F2E3C2"
+ORANGE = "#F29E38"
+RED = "#E0554A"
+GREEN = "#4CB86B"
+GRASS = "#8CC084"
+GRASS_DARK = "#6FA866"
+GREY = "#636578"
+LIGHT = "#EEF3F8"
+WHITE = "#FFFFFF"
+GOLD = "#F5C242"
+GOLD_DARK = "#D9982B"
+YELLOW = "#F2C94C"
+BLUE = "#3D7DD8"
+FONT = "font-family='Noto Sans' font-weight='bold'"
+
+SPRITES = {}
+
+
+def sprite(name, width, height, scale=1.0):
+    def register(draw):
+        SPRITES[name] = (width, height, scale, draw)
+        return draw
+    return register
+
+
+def svg(width, height, body):
+    return (f"<svg xmlns='http://www.w3.org/2000/svg' width='{width}' height='{height}' "
+            f"viewBox='0 0 {width} {height}'>{body}</svg>")
+
+
+def text(x, y, value, size, color=NAVY, anchor="middle"):
+    return (f"<text x='{x}' y='{y}' text-anchor='{anchor}' {FONT} font-size='{size}' "
+            f"fill='{color}'>{value}</text>")
+
+
+# --- Train routing -----------------------------------------------------------------------------
+@sprite("mg_train_field", 1920, 1080, 0.25)
+def train_field():
+    trees = "".join(
+        f"<circle cx='{x}' cy='{y}' r='{r}' fill='{GRASS_DARK}'/>"
+        for x, y, r in [(90, 160, 50), (160, 210, 36), (1830, 930, 54), (1760, 990, 34),
+                        (120, 960, 44), (1840, 150, 40), (980, 1020, 30), (940, 70, 34)])
+    return f"<rect width='1920' height='1080' fill='{GRASS}'/>{trees}"
+
+
+@sprite("mg_train_track", 128, 48)
+def train_track():
+    # Drawn along x; the scene stretches it between two nodes.
+    sleepers = "".join(f"<rect x='{x}' y='6' width='14' height='36' rx='3' fill='#8A6A4A'/>"
+                       for x in range(4, 128, 32))
+    return (f"<rect x='0' y='10' width='128' height='28' fill='#C9B48F'/>{sleepers}"
+            f"<rect x='0' y='14' width='128' height='5' fill='#4A4F5C'/>"
+            f"<rect x='0' y='29' width='128' height='5' fill='#4A4F5C'/>")
+
+
+@sprite("mg_train_loco", 160, 96)
+def train_loco():
+    # Seen from above, facing right (heading 0).
+    return (f"<rect x='6' y='10' width='148' height='76' rx='24' fill='{NAVY}'/>"
+            f"<rect x='96' y='20' width='44' height='56' rx='14' fill='{SEA_LIGHT}'/>"
+            f"<rect x='20' y='22' width='64' height='52' rx='10' fill='{DEEP}'/>"
+            f"<circle cx='148' cy='48' r='8' fill='{GOLD}'/>")
+
+
+@sprite("mg_train_wagon", 128, 96)
+def train_wagon():
+    return (f"<rect x='6' y='10' width='116' height='76' rx='14' fill='{WHITE}'/>"
+            f"<rect x='18' y='22' width='92' height='52' rx='8' fill='none' "
+            f"stroke='#00000030' stroke-width='6'/>")
+
+
+@sprite("mg_train_station", 220, 200)
+def train_station():
+    # White: tinted with the station's colour.
+    return (f"<rect x='10' y='60' width='200' height='132' rx='20' fill='{WHITE}'/>"
+            f"<path d='M0 70 L110 6 L220 70Z' fill='{WHITE}'/>"
+            f"<path d='M0 70 L110 6 L220 70Z' fill='#00000022'/>"
+            f"<rect x='80' y='110' width='60' height='82' rx='10' fill='#00000030'/>"
+            f"<rect x='30' y='96' width='36' height='34' rx='6' fill='#FFFFFF99'/>"
+            f"<rect x='154' y='96' width='36' height='34' rx='6' fill='#FFFFFF99'/>")
+
+
+@sprite("mg_train_node", 96, 96)
+def train_node():
+    return (f"<circle cx='48' cy='52' r='44' fill='#00000030'/>"
+            f"<circle cx='48' cy='48' r='44' fill='{WHITE}'/>"
+            f"<circle cx='48' cy='48' r='34' fill='none' stroke='{NAVY}' stroke-width='6'/>")
+
+
+@sprite("mg_train_switch", 128, 128)
+def train_switch():
+    # An arrow pointing right (angle 0) on a clear disc: the lane a switch sends trains to.
+    return (f"<path d='M20 52 H76 V30 L114 64 L76 98 V76 H20Z' fill='{ORANGE}' "
+            f"stroke='{WHITE}' stroke-width='8' stroke-linejoin='round'/>")
+
+
+@sprite("mg_train_depot", 200, 200)
+def train_depot():
+    return (f"<rect x='12' y='30' width='176' height='160' rx='22' fill='{NAVY}'/>"
+            f"<path d='M40 190 V90 A60 60 0 0 1 160 90 V190Z' fill='{DEEP}'/>" +
+            text(100, 74, "DEPO", 34, WHITE))
+
+
+# --- Effects (both games) ------------------------------------------------------------------
+@sprite("mg_fx_correct", 160, 160)
+def fx_correct():
+    return (f"<circle cx='80' cy='80' r='70' fill='{GREEN}'/>"
+            f"<path d='M44 82 L70 108 L118 56' stroke='{WHITE}' stroke-width='16' fill='none' "
+            f"stroke-linecap='round' stroke-linejoin='round'/>")
+
+
+@sprite("mg_fx_wrong", 160, 160)
+def fx_wrong():
+    return (f"<circle cx='80' cy='80' r='70' fill='{RED}'/>"
+            f"<path d='M52 52 L108 108 M108 52 L52 108' stroke='{WHITE}' stroke-width='16' "
+            f"stroke-linecap='round'/>")
+
+
+@sprite("mg_fx_splash", 200, 200)
+def fx_splash():
+    drops = "".join(f"<circle cx='{x}' cy='{y}' r='{r}' fill='{WHITE}'/>"
+                    for x, y, r in [(100, 100, 46), (40, 70, 18), (160, 60, 22), (150, 150, 16),
+                                    (50, 150, 20), (100, 26, 14), (100, 176, 12)])
+    return f"<circle cx='100' cy='100' r='80' fill='{SEA_LIGHT}'/>{drops}"
+
+
+@sprite("mg_fd_backdrop", 16, 16)
+def fd_backdrop():
+    return "<rect width='16' height='16' fill='#D6E6F2'/>"
+
+
+# --- Magnet ship -------------------------------------------------------------------------------
+@sprite("mg_ship_sea", 1920, 1080, 0.25)
+def ship_sea():
+    waves = "".join(
+        f"<path d='M{x} {y} q30 -16 60 0 t60 0' stroke='{SEA_LIGHT}' stroke-width='8' "
+        f"fill='none' stroke-linecap='round'/>"
+        for x, y in [(120, 140), (600, 90), (1300, 160), (1700, 420), (300, 520), (900, 640),
+                     (1500, 820), (200, 940), (1100, 980), (760, 330)])
+    return f"<rect width='1920' height='1080' fill='{SEA}'/>{waves}"
+
+
+@sprite("mg_ship_boat", 200, 96)
+def ship_boat():
+    # A cargo ship from above, bow to the right (heading 0).
+    boxes = "".join(f"<rect x='{x}' y='{y}' width='26' height='22' rx='3' fill='{c}'/>"
+                    for x, y, c in [(46, 24, RED), (76, 24, GOLD), (106, 24, GREEN),
+                                    (46, 50, SEA_LIGHT), (76, 50, ORANGE), (106, 50, RED)])
+    return (f"<path d='M8 14 H140 Q196 48 140 82 H8 Q2 48 8 14Z' fill='{WHITE}' "
+            f"stroke='{NAVY}' stroke-width='6'/>"
+            f"<rect x='14' y='26' width='26' height='44' rx='6' fill='{NAVY}'/>{boxes}")
+
+
+@sprite("mg_ship_tug", 160, 96)
+def ship_tug():
+    return (f"<path d='M8 18 H100 Q156 48 100 78 H8 Q2 48 8 18Z' fill='{ORANGE}' "
+            f"stroke='{NAVY}' stroke-width='6'/>"
+            f"<rect x='30' y='30' width='50' height='36' rx='8' fill='{WHITE}'/>"
+            f"<circle cx='100' cy='48' r='10' fill='{NAVY}'/>")
+
+
+@sprite("mg_ship_magnet", 128, 128)
+def ship_magnet():
+    return (f"<circle cx='64' cy='68' r='58' fill='#00000030'/>"
+            f"<circle cx='64' cy='64' r='58' fill='{WHITE}'/>"
+            f"<path d='M36 34 V68 A28 28 0 0 0 92 68 V34' stroke='{RED}' stroke-width='22' "
+            f"fill='none'/>"
+            f"<rect x='25' y='26' width='22' height='16' fill='{GREY}'/>"
+            f"<rect x='81' y='26' width='22' height='16' fill='{GREY}'/>")
+
+
+@sprite("mg_ship_coin", 96, 96)
+def ship_coin():
+    return (f"<circle cx='48' cy='52' r='42' fill='{GOLD_DARK}'/>"
+            f"<circle cx='48' cy='46' r='42' fill='{GOLD}'/>"
+            f"<circle cx='48' cy='46' r='30' fill='none' stroke='#FFE08A' stroke-width='6'/>" +
+            text(48, 62, "$", 44, GOLD_DARK))
+
+
+@sprite("mg_ship_rock", 128, 128)
+def ship_rock():
+    return (f"<path d='M20 80 L30 36 L66 14 L104 30 L116 76 L92 110 L40 112Z' fill='#7D8794' "
+            f"stroke='#5A6270' stroke-width='6' stroke-linejoin='round'/>"
+            f"<path d='M40 46 L66 30 L88 40' stroke='#A4ACB8' stroke-width='8' fill='none' "
+            f"stroke-linecap='round'/>")
+
+
+@sprite("mg_ship_pier", 96, 96)
+def ship_pier():
+    # Nine-slice: a concrete block with a dark rim.
+    return (f"<rect x='2' y='2' width='92' height='92' rx='12' fill='#5A6270'/>"
+            f"<rect x='10' y='10' width='76' height='76' rx='8' fill='#B9C0CB'/>")
+
+
+@sprite("mg_ship_parking", 96, 96)
+def ship_parking():
+    # Nine-slice: a dashed frame; the scene tints it.
+    return (f"<rect x='6' y='6' width='84' height='84' rx='18' fill='#FFFFFF40' "
+            f"stroke='{WHITE}' stroke-width='8' stroke-dasharray='18 12'/>")
+
+
+@sprite("mg_ship_line", 64, 16)
+def ship_line():
+    return f"<rect x='0' y='3' width='64' height='10' rx='5' fill='{WHITE}'/>"
+
+
+# --- Find the difference -------------------------------------------------------------------
+# Every picture is the same harbour; these features vary between pictures.
+FEATURES = {
+    "hull": [RED, NAVY],                 # the ship's hull colour
+    "crane": [ORANGE, GREEN],            # the quay crane's colour
+    "stack": [3, 2],                     # containers stacked on the quay
+    "sign": ["helmet", "stop"],          # the safety sign on the quay
+    "sun": [True, False],                # the sun in the sky
+    "flag": [GOLD, RED],                 # the flag on the ship's mast
+    "buoy": [True, False],               # a buoy in the water
+    "hook": [True, False],               # the crane's hook hanging down
+}
+
+
+def picture_variants():
+    """Sixteen feature combinations, each two or more features apart from every other, so
+    no wrong answer differs from the question by one small detail only in every deal."""
+    keys = list(FEATURES)
+    codes = list(range(1 << len(keys)))
+    # A fixed shuffle spreads the changes over all features instead of the first few.
+    random.Random(21).shuffle(codes)
+    chosen = []
+    for code in codes:
+        bits = [(code >> i) & 1 for i in range(len(keys))]
+        if all(sum(a != b for a, b in zip(bits, other)) >= 3 for other in chosen):
+            chosen.append(bits)
+        if len(chosen) == 16:
+            break
+    return [{k: FEATURES[k][b] for k, b in zip(keys, bits)} for bits in chosen]
+
+
+def harbour(v):
+    body = [f"<rect width='800' height='500' fill='#CFE8F7'/>",
+            f"<rect y='300' width='800' height='200' fill='{SEA}'/>",
+            f"<rect x='470' y='270' width='330' height='230' fill='#B9C0CB'/>",
+            f"<rect x='470' y='270' width='330' height='14' fill='#8E97A5'/>"]
+    for x, y in [(80, 350), (300, 420), (180, 470)]:
+        body.append(f"<path d='M{x} {y} q20 -10 40 0 t40 0' stroke='{SEA_LIGHT}' "
+                    f"stroke-width='6' fill='none' stroke-linecap='round'/>")
+    if v["sun"]:
+        body.append(f"<circle cx='110' cy='80' r='44' fill='{GOLD}'/>")
+    # The ship with its mast and flag.
+    body.append(f"<path d='M60 300 H420 L390 360 H90Z' fill='{v['hull']}'/>")
+    body.append(f"<rect x='300' y='230' width='80' height='70' rx='8' fill='{WHITE}'/>")
+    body.append(f"<rect x='312' y='244' width='56' height='16' rx='4' fill='{SEA_LIGHT}'/>")
+    for i, c in enumerate([TEAL, GOLD, RED]):
+        body.append(f"<rect x='{100 + i * 64}' y='258' width='58' height='42' rx='4' "
+                    f"fill='{c}'/>")
+    body.append(f"<rect x='337' y='150' width='6' height='80' fill='{NAVY}'/>")
+    body.append(f"<path d='M343 152 H392 L380 168 L392 184 H343Z' fill='{v['flag']}'/>")
+    # The quay crane.
+    c = v["crane"]
+    body.append(f"<rect x='520' y='90' width='16' height='180' fill='{c}'/>"
+                f"<rect x='600' y='90' width='16' height='180' fill='{c}'/>"
+                f"<rect x='440' y='80' width='250' height='20' fill='{c}'/>"
+                f"<rect x='546' y='104' width='44' height='30' rx='4' fill='{NAVY}'/>")
+    if v["hook"]:
+        body.append(f"<rect x='470' y='100' width='4' height='90' fill='{NAVY}'/>"
+                    f"<path d='M462 190 h20 v10 a10 10 0 0 1 -20 0Z' fill='{NAVY}'/>")
+    # Containers on the quay.
+    colours = [SEA_DEEP, ORANGE, GREEN]
+    for i in range(v["stack"]):
+        body.append(f"<rect x='650' y='{226 - i * 42}' width='120' height='40' rx='4' "
+                    f"fill='{colours[i]}'/>")
+    # The safety sign.
+    body.append(f"<rect x='703' y='310' width='8' height='70' fill='{GREY}'/>")
+    if v["sign"] == "helmet":
+        body.append(f"<circle cx='707' cy='300' r='34' fill='{BLUE}'/>"
+                    f"<path d='M685 308 a22 20 0 0 1 44 0Z' fill='{WHITE}'/>"
+                    f"<rect x='681' y='306' width='52' height='7' rx='3' fill='{WHITE}'/>")
+    else:
+        body.append(f"<path d='M693 266 h28 l20 20 v28 l-20 20 h-28 l-20 -20 v-28Z' "
+                    f"fill='{RED}'/>" + text(707, 309, "STOP", 17, WHITE))
+    if v["buoy"]:
+        body.append(f"<path d='M210 440 h36 l-6 -34 h-24Z' fill='{RED}'/>"
+                    f"<rect x='222' y='392' width='12' height='16' fill='{WHITE}'/>")
+    return "".join(body)
+
+
+VARIANTS = picture_variants()
+for _index, _variant in enumerate(VARIANTS):
+    sprite(f"mg_fd_harbour_{_index + 1:02d}", 800, 500, 0.6)(
+        lambda v=_variant: harbour(v))
+
+
+@sprite("mg_fd_correct", 160, 100)
+def fd_correct():
+    return (f"<rect width='160' height='100' rx='12' fill='{GREEN}'/>"
+            f"<path d='M50 52 L72 74 L112 30' stroke='{WHITE}' stroke-width='14' fill='none' "
+            f"stroke-linecap='round' stroke-linejoin='round'/>")
+
+
+@sprite("mg_fd_wrong", 160, 100)
+def fd_wrong():
+    return (f"<rect width='160' height='100' rx='12' fill='{RED}'/>"
+            f"<path d='M58 28 L102 72 M102 28 L58 72' stroke='{WHITE}' stroke-width='14' "
+            f"stroke-linecap='round'/>")
+
+
+# --- Tutorial pages ----------------------------------------------------------------------------
+def page(title, lines, art):
+    # The panel around the page names the game: the page has a heading of its own and lines
+    # large enough to read on a phone (the page is shown about 1000 units wide).
+    rows = "".join(text(900, 330 + i * 96, line, 58, NAVY, "start")
+                   for i, line in enumerate(lines))
+    return (f"<rect width='1600' height='900' rx='40' fill='{LIGHT}'/>"
+            f"<g transform='translate(40 170) scale(0.88)'>{art}</g>" +
+            text(900, 220, title, 74, TEAL, "start") + rows)
+
+
+def frame(body):
+    return f"<rect width='920' height='640' rx='30' fill='{WHITE}'/>{body}"
+
+
+def train_art(arrow_angle):
+    return frame(
+        f"<rect x='0' y='0' width='920' height='640' rx='30' fill='{GRASS}'/>"
+        f"<rect x='100' y='300' width='720' height='36' fill='#C9B48F'/>"
+        f"<rect x='440' y='300' width='36' height='260' fill='#C9B48F'/>"
+        f"<circle cx='458' cy='318' r='60' fill='{WHITE}'/>"
+        f"<g transform='rotate({arrow_angle} 458 318) translate(394 254)'>"
+        f"<path d='M20 52 H76 V30 L114 64 L76 98 V76 H20Z' fill='{ORANGE}' stroke='{WHITE}' "
+        f"stroke-width='8'/></g>"
+        f"<rect x='40' y='240' width='120' height='150' rx='16' fill='{RED}'/>"
+        f"<rect x='398' y='520' width='120' height='110' rx='16' fill='{BLUE}'/>"
+        f"<rect x='700' y='282' width='110' height='72' rx='20' fill='{NAVY}'/>"
+        f"<rect x='620' y='286' width='70' height='64' rx='12' fill='{RED}'/>")
+
+
+def ship_art():
+    return frame(
+        f"<rect width='920' height='640' rx='30' fill='{SEA}'/>"
+        f"<circle cx='700' cy='140' r='56' fill='{WHITE}'/>"
+        f"<path d='M672 110 V146 A28 28 0 0 0 728 146 V110' stroke='{RED}' stroke-width='20' "
+        f"fill='none'/>"
+        f"<line x1='330' y1='380' x2='680' y2='170' stroke='{WHITE}' stroke-width='10' "
+        f"stroke-dasharray='20 14'/>"
+        f"<g transform='translate(230 330) rotate(-30 100 48)'>"
+        f"<path d='M8 14 H140 Q196 48 140 82 H8 Q2 48 8 14Z' fill='{WHITE}' stroke='{NAVY}' "
+        f"stroke-width='6'/></g>"
+        f"<rect x='620' y='440' width='240' height='160' rx='20' fill='#FFFFFF40' "
+        f"stroke='{WHITE}' stroke-width='8' stroke-dasharray='18 12'/>" +
+        text(740, 540, "P", 80, WHITE) +
+        f"<circle cx='520' cy='300' r='34' fill='{GOLD}'/>"
+        f"<path d='M100 520 L130 460 L190 450 L220 520Z' fill='#7D8794'/>")
+
+
+def fd_art():
+    return frame(
+        f"<g transform='translate(230 20) scale(0.58)'>{harbour(VARIANTS[0])}</g>"
+        + "".join(f"<g transform='translate({20 + i * 225} 330) scale(0.26)'>"
+                  f"{harbour(VARIANTS[[3, 0, 5, 9][i]])}</g>" for i in range(4))
+        + f"<rect x='243' y='328' width='214' height='134' rx='10' fill='none' "
+          f"stroke='{GREEN}' stroke-width='10'/>" + text(460, 560, "Mana yang sama?", 48))
+
+
+TUTORIALS = {
+    "mg_tut_train_1": ("Antar keretanya", ["Warna gerbong =", "warna stasiun", "tujuannya."],
+                       train_art(0)),
+    "mg_tut_train_2": ("Ketuk wesel", ["Panah oranye", "memindah jalur.", "Tepat: +50, kombo",
+                                       "Salah: -30"], train_art(90)),
+    "mg_tut_ship_1": ("Tahan layar", ["Magnet terdekat", "menarik kapal.", "Lepas: kapal",
+                                      "jalan lurus."], ship_art()),
+    "mg_tut_ship_2": ("Sandarkan", ["Zona P: +100", "Koin: +50", "Batu atau keluar",
+                                    "peta: -50"], ship_art()),
+    "mg_tut_fd_1": ("Cari yang sama", ["Pilih gambar di", "bawah yang sama", "persis.",
+                                       "Tepat: +100"], fd_art()),
+    "mg_tut_fd_2": ("Teliti!", ["Yang lain beda", "sedikit: warna,", "tanda, peti kemas.",
+                                "Salah: -50, -5 detik"], fd_art()),
+}
+for _name, (_title, _lines, _art) in TUTORIALS.items():
+    sprite(_name, 1600, 900, 0.6)(lambda t=_title, l=_lines, a=_art: page(t, l, a))
+
+
+def render(name, width, height, scale, body, out_dir, work):
+    source = os.path.join(work, name + ".svg")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(svg(width, height, body))
+    target = os.path.join(out_dir, name + ".png")
+    subprocess.run(["rsvg-convert", "-w", str(round(width * scale)), "-h",
+                    str(round(height * scale)), "-o", target, source], check=True)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    out_dir = (sys.argv[1] if len(sys.argv) > 1
+               else os.path.join(root, "content", "sprites", "minigames"))
+    os.makedirs(out_dir, exist_ok=True)
+    with tempfile.TemporaryDirectory() as work:
+        for name, (width, height, scale, draw) in sorted(SPRITES.items()):
+            render(name, width, height, scale, draw(), out_dir, work)
+    print(f"{len(SPRITES)} sprites in {out_dir}")
+
+
+if __name__ == "__main__":
+    main()
