@@ -9,6 +9,8 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "DevNavScene.h"
+#include "engine/anim/AnimContent.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/content/ContentPack.h"
@@ -65,8 +67,9 @@ int main(int argc, char** argv) {
     cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(320, 7680));
     cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(240, 4320));
     cli.add_option("--dev-scene", devScene,
-                   "Start a development scene instead of the game: harbour (the demo harbour)")
-        ->check(CLI::IsMember({"harbour"}));
+                   "Start a development scene instead of the game: harbour (the demo harbour), "
+                   "nav (click-to-walk on a navigation mesh, F3 shows the mesh)")
+        ->check(CLI::IsMember({"harbour", "nav"}));
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -126,6 +129,8 @@ int main(int argc, char** argv) {
 
     if (devScene == "harbour") {
         game::StartDemoScene(world);
+    } else if (devScene == "nav") {
+        game::StartDevNavScene(world);
     } else {
         game::StartMainScene(world, DERMAGA_CONTENT_DIR);
     }

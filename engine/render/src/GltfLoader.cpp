@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/Matrix.h"
@@ -55,16 +56,9 @@ bool ReadIndex(const tinygltf::Model& model, const tinygltf::Accessor& accessor,
     return true;
 }
 
-Mat4 NodeMatrix(const tinygltf::Node& node) {
-    if (node.matrix.size() == 16) {
-        Mat4 m;
-        for (int k = 0; k < 16; ++k) {
-            m.m[k] = static_cast<float>(node.matrix[static_cast<std::size_t>(k)]);
-        }
-        return m;
-    }
-    Vec3 t, s = Vec3::One();
-    Quat r;
+/// The translation, rotation and scale of a node given as separate values (a node given by
+/// a matrix keeps the defaults; LoadGltfNodes refuses it).
+void NodeTrs(const tinygltf::Node& node, Vec3& t, Quat& r, Vec3& s) {
     if (node.translation.size() == 3) {
         t = {static_cast<float>(node.translation[0]), static_cast<float>(node.translation[1]),
              static_cast<float>(node.translation[2])};
@@ -77,6 +71,19 @@ Mat4 NodeMatrix(const tinygltf::Node& node) {
         s = {static_cast<float>(node.scale[0]), static_cast<float>(node.scale[1]),
              static_cast<float>(node.scale[2])};
     }
+}
+
+Mat4 NodeMatrix(const tinygltf::Node& node) {
+    if (node.matrix.size() == 16) {
+        Mat4 m;
+        for (int k = 0; k < 16; ++k) {
+            m.m[k] = static_cast<float>(node.matrix[static_cast<std::size_t>(k)]);
+        }
+        return m;
+    }
+    Vec3 t, s = Vec3::One();
+    Quat r;
+    NodeTrs(node, t, r, s);
     return Mat4::TRS(t, r, s);
 }
 
@@ -125,21 +132,36 @@ Status AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& pri
     return {};
 }
 
+/// Adds the triangles of a node's own mesh (if any) to `mesh`, moved by `transform`.
+Status AddNodeMesh(const tinygltf::Model& model, const tinygltf::Node& node, const Mat4& transform,
+                   Mesh& mesh) {
+    if (node.mesh >= 0 && node.mesh < static_cast<int>(model.meshes.size())) {
+        for (const auto& primitive : model.meshes[static_cast<std::size_t>(node.mesh)].primitives) {
+            if (Status s = AddPrimitive(model, primitive, transform, mesh); !s) {
+                return s;
+            }
+        }
+    }
+    return {};
+}
+
+bool ValidNode(const tinygltf::Model& model, int nodeIndex, int depth) {
+    return nodeIndex >= 0 && nodeIndex < static_cast<int>(model.nodes.size()) && depth <= 64;
+}
+
 /// Adds the triangles of a node and its children; with a `wanted` name, only those of the
 /// subtrees under nodes of that name (`inside` once such a node is above).
 Status AddNode(const tinygltf::Model& model, int nodeIndex, const Mat4& parent, Mesh& mesh,
                int depth, std::string_view wanted, bool inside) {
-    if (nodeIndex < 0 || nodeIndex >= static_cast<int>(model.nodes.size()) || depth > 64) {
+    if (!ValidNode(model, nodeIndex, depth)) {
         return Status::Error("a node reference is invalid");
     }
     const auto& node = model.nodes[static_cast<std::size_t>(nodeIndex)];
     Mat4 transform = parent * NodeMatrix(node);
     inside = inside || wanted.empty() || node.name == wanted;
-    if (inside && node.mesh >= 0 && node.mesh < static_cast<int>(model.meshes.size())) {
-        for (const auto& primitive : model.meshes[static_cast<std::size_t>(node.mesh)].primitives) {
-            if (Status s = AddPrimitive(model, primitive, transform, mesh); !s) {
-                return s;
-            }
+    if (inside) {
+        if (Status s = AddNodeMesh(model, node, transform, mesh); !s) {
+            return s;
         }
     }
     for (int child : node.children) {
@@ -150,9 +172,57 @@ Status AddNode(const tinygltf::Model& model, int nodeIndex, const Mat4& parent, 
     return {};
 }
 
-}  // namespace
+Color NodeColor(const tinygltf::Model& model, const tinygltf::Node& node) {
+    if (node.mesh < 0 || node.mesh >= static_cast<int>(model.meshes.size())) {
+        return Color::White();
+    }
+    const auto& primitives = model.meshes[static_cast<std::size_t>(node.mesh)].primitives;
+    if (primitives.empty() || primitives[0].material < 0 ||
+        primitives[0].material >= static_cast<int>(model.materials.size())) {
+        return Color::White();
+    }
+    const auto& factor = model.materials[static_cast<std::size_t>(primitives[0].material)]
+                             .pbrMetallicRoughness.baseColorFactor;
+    if (factor.size() != 4) {
+        return Color::White();
+    }
+    return {static_cast<float>(factor[0]), static_cast<float>(factor[1]),
+            static_cast<float>(factor[2]), static_cast<float>(factor[3])};
+}
 
-Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path, std::string_view node) {
+Status AddModelNode(const tinygltf::Model& model, int nodeIndex, int parent,
+                    std::vector<ModelNode>& nodes, int depth) {
+    if (!ValidNode(model, nodeIndex, depth)) {
+        return Status::Error("a node reference is invalid");
+    }
+    const auto& node = model.nodes[static_cast<std::size_t>(nodeIndex)];
+    if (node.matrix.size() == 16) {
+        return Status::Error("node '" + node.name + "' has a matrix; animated models need " +
+                             "translation, rotation and scale");
+    }
+    ModelNode out;
+    out.name = node.name;
+    out.parent = parent;
+    NodeTrs(node, out.position, out.rotation, out.scale);
+    auto mesh = std::make_shared<Mesh>();
+    if (Status s = AddNodeMesh(model, node, Mat4::Identity(), *mesh); !s) {
+        return s;
+    }
+    if (!mesh->indices.empty()) {
+        out.mesh = std::move(mesh);
+    }
+    out.color = NodeColor(model, node);
+    nodes.push_back(std::move(out));
+    const int self = static_cast<int>(nodes.size()) - 1;
+    for (int child : node.children) {
+        if (Status s = AddModelNode(model, child, self, nodes, depth + 1); !s) {
+            return s;
+        }
+    }
+    return {};
+}
+
+Result<tinygltf::Model> ReadModel(const std::string& path) {
     tinygltf::TinyGLTF loader;
     tinygltf::Model model;
     std::string error, warning;
@@ -162,10 +232,112 @@ Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path, std::s
     if (!ok) {
         return Status::Error(path + ": " + (error.empty() ? "cannot be read" : error));
     }
-    auto mesh = std::make_shared<Mesh>();
+    return model;
+}
+
+const std::vector<int>* SceneRoots(const tinygltf::Model& model) {
     int scene = model.defaultScene >= 0 ? model.defaultScene : 0;
     if (scene < static_cast<int>(model.scenes.size())) {
-        for (int root : model.scenes[static_cast<std::size_t>(scene)].nodes) {
+        return &model.scenes[static_cast<std::size_t>(scene)].nodes;
+    }
+    return nullptr;
+}
+
+Status ReadChannel(const tinygltf::Model& model, const tinygltf::Animation& animation,
+                   const tinygltf::AnimationChannel& channel, AnimationClip& clip) {
+    ClipChannel out;
+    if (channel.target_path == "translation") {
+        out.property = ClipProperty::Translation;
+    } else if (channel.target_path == "rotation") {
+        out.property = ClipProperty::Rotation;
+    } else if (channel.target_path == "scale") {
+        out.property = ClipProperty::Scale;
+    } else {
+        return {};
+    }
+    if (channel.sampler < 0 || channel.sampler >= static_cast<int>(animation.samplers.size()) ||
+        !ValidNode(model, channel.target_node, 0)) {
+        return Status::Error("animation '" + animation.name + "' has an invalid channel");
+    }
+    const auto& sampler = animation.samplers[static_cast<std::size_t>(channel.sampler)];
+    out.node = model.nodes[static_cast<std::size_t>(channel.target_node)].name;
+    out.step = sampler.interpolation == "STEP";
+    const bool cubic = sampler.interpolation == "CUBICSPLINE";
+    const int n = out.property == ClipProperty::Rotation ? 4 : 3;
+    if (sampler.input < 0 || sampler.input >= static_cast<int>(model.accessors.size())) {
+        return Status::Error("animation '" + animation.name + "' has no key times");
+    }
+    const std::size_t keys = model.accessors[static_cast<std::size_t>(sampler.input)].count;
+    out.times.resize(keys);
+    out.values.resize(keys * static_cast<std::size_t>(n));
+    for (std::size_t k = 0; k < keys; ++k) {
+        // A cubic-spline key is in-tangent, value, out-tangent: the value is the middle one.
+        const std::size_t element = cubic ? k * 3 + 1 : k;
+        if (!ReadFloats(model, sampler.input, k, 1, &out.times[k]) ||
+            !ReadFloats(model, sampler.output, element, n,
+                        &out.values[k * static_cast<std::size_t>(n)])) {
+            return Status::Error("animation '" + animation.name + "' has keys outside its buffers");
+        }
+        if (k > 0 && out.times[k] < out.times[k - 1]) {
+            return Status::Error("animation '" + animation.name + "' has key times out of order");
+        }
+    }
+    if (!out.times.empty()) {
+        clip.duration = std::max(clip.duration, out.times.back());
+    }
+    clip.channels.push_back(std::move(out));
+    return {};
+}
+
+}  // namespace
+
+Result<std::vector<AnimationClip>> LoadGltfClips(const std::string& path) {
+    Result<tinygltf::Model> model = ReadModel(path);
+    if (!model) {
+        return model.ToStatus();
+    }
+    std::vector<AnimationClip> clips;
+    for (const auto& animation : model->animations) {
+        AnimationClip clip;
+        clip.name = animation.name;
+        for (const auto& channel : animation.channels) {
+            if (Status s = ReadChannel(model.Value(), animation, channel, clip); !s) {
+                return Status::Error(path + ": " + s.Message());
+            }
+        }
+        clips.push_back(std::move(clip));
+    }
+    return clips;
+}
+
+Result<std::vector<ModelNode>> LoadGltfNodes(const std::string& path) {
+    Result<tinygltf::Model> model = ReadModel(path);
+    if (!model) {
+        return model.ToStatus();
+    }
+    std::vector<ModelNode> nodes;
+    if (const std::vector<int>* roots = SceneRoots(model.Value())) {
+        for (int node : *roots) {
+            if (Status s = AddModelNode(model.Value(), node, -1, nodes, 0); !s) {
+                return Status::Error(path + ": " + s.Message());
+            }
+        }
+    }
+    if (nodes.empty()) {
+        return Status::Error(path + ": no nodes");
+    }
+    return nodes;
+}
+
+Result<std::shared_ptr<const Mesh>> LoadGltfMesh(const std::string& path, std::string_view node) {
+    Result<tinygltf::Model> read = ReadModel(path);
+    if (!read) {
+        return read.ToStatus();
+    }
+    const tinygltf::Model& model = read.Value();
+    auto mesh = std::make_shared<Mesh>();
+    if (const std::vector<int>* roots = SceneRoots(model)) {
+        for (int root : *roots) {
             if (Status s = AddNode(model, root, Mat4::Identity(), *mesh, 0, node, false); !s) {
                 return Status::Error(path + ": " + s.Message());
             }

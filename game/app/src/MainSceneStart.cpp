@@ -1,9 +1,11 @@
 #include "game/app/MainSceneStart.h"
 
 // The start of the main scene as the sign-in flow will make it, and the content types.
+#include "engine/anim/AnimContent.h"
 #include "engine/audio/AudioContent.h"
 #include "engine/content/ContentPack.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavContent.h"
 #include "engine/physics/PhysicsContent.h"
 #include "engine/physics2d/Physics2DContent.h"
 #include "engine/render/RenderContent.h"
@@ -21,6 +23,8 @@ namespace game {
 void RegisterContentTypes(engine::ContentPack& content) {
     engine::ui::RegisterUiTypes(content.Components());
     engine::RegisterAudioTypes(content.Components());
+    engine::RegisterNavTypes(content);
+    engine::RegisterAnimTypes(content);
     engine::RegisterRenderTypes(content.Components());
     engine::RegisterPhysicsTypes(content.Components());
     engine::RegisterPhysics2DTypes(content.Components());

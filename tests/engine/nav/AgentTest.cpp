@@ -1,0 +1,213 @@
+// NavMeshAgent on a real navigation mesh built from a scene file: paths around obstacles,
+// stopping distance, warp, reset, stop and resume, destinations off the mesh, priorities.
+#include <cmath>
+
+#include "NavFixture.h"
+#include "engine/nav/Navigation.h"
+#include "engine/render/Camera.h"
+
+namespace nav_test {
+namespace {
+
+float Flat(Vec3 v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
+
+/// A floor with a 1 m thick wall across x = 0 from z = -5 to z = 5.
+class WalledYard : public NavTest {
+protected:
+    void SetUp() override {
+        WriteScene("Yard", {Surface(R"(, "useCache": false)"), Floor(), Box("wall", 0, 0, 1, 10),
+                            AgentObject("walker", -5, 0, R"("stoppingDistance": 1)")});
+        ASSERT_EQ(Load("Yard"), "");
+        agent = Agent("walker");
+        ASSERT_NE(agent, nullptr);
+    }
+    NavMeshAgent* agent = nullptr;
+};
+
+TEST_F(WalledYard, AnAgentWalksAroundTheWallAndStopsWithinItsStoppingDistance) {
+    ASSERT_TRUE(agent->IsOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    EXPECT_TRUE(agent->PathPending()) << "the path is computed by the next step";
+    float widest = 0;
+    bool enteredWall = false;
+    bool arrived = StepUntil(
+        [&] {
+            Vec3 p = agent->GetTransform().Position();
+            widest = std::max(widest, std::fabs(p.z));
+            enteredWall = enteredWall || (std::fabs(p.x) < 0.5f && std::fabs(p.z) < 5);
+            return !agent->PathPending() && agent->RemainingDistance() <= 1 &&
+                   Flat(agent->Velocity()) == 0;
+        },
+        20);
+    ASSERT_TRUE(arrived) << "at " << agent->GetTransform().Position().x << ", "
+                         << agent->GetTransform().Position().z;
+    EXPECT_FALSE(enteredWall);
+    EXPECT_GT(widest, 5) << "the path goes round the end of the wall";
+    const float left = Vec3::Distance(agent->GetTransform().Position(), {5, 0, 0});
+    EXPECT_LE(left, 1.05f);
+    EXPECT_GT(left, 0.8f) << "it stops at its stopping distance, not at the point";
+    EXPECT_TRUE(agent->HasPath());
+    EXPECT_EQ(Flat(agent->DesiredVelocity()), 0);
+}
+
+TEST_F(WalledYard, TheAgentTurnsTowardWhereItWalks) {
+    agent->angularSpeed = 720;
+    agent->SetDestination({-5, 0, 8});  // straight ahead along +z
+    StepSeconds(1);
+    EXPECT_NEAR(agent->GetTransform().Forward().z, 1, 0.05f);
+}
+
+TEST_F(WalledYard, WarpMovesAtOnceAndRefusesPointsFarFromTheMesh) {
+    agent->SetDestination({5, 0, 0});
+    world.Step(kFrame);
+    ASSERT_TRUE(agent->Warp({-3, 0, 7}));
+    Vec3 p = agent->GetTransform().Position();
+    EXPECT_NEAR(p.x, -3, 0.01f);
+    EXPECT_NEAR(p.z, 7, 0.01f);
+    EXPECT_FALSE(agent->HasPath()) << "a warp drops the path";
+    StepSeconds(0.5f);
+    EXPECT_NEAR(agent->GetTransform().Position().x, -3, 0.01f) << "and the agent stays";
+
+    EXPECT_FALSE(agent->Warp({60, 0, 60}));
+    EXPECT_NEAR(agent->GetTransform().Position().x, -3, 0.01f);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+}
+
+TEST_F(WalledYard, AStoppedAgentHaltsKeepingItsPathAndResumesIt) {
+    agent->stoppingDistance = 0;
+    agent->SetDestination({-5, 0, 8});
+    StepSeconds(0.5f);
+    ASSERT_GT(Flat(agent->Velocity()), 0.5f);
+    agent->SetIsStopped(true);
+    StepSeconds(1.5f);
+    EXPECT_LT(Flat(agent->Velocity()), 0.01f);
+    const Vec3 halted = agent->GetTransform().Position();
+    StepSeconds(0.5f);
+    EXPECT_LT(Vec3::Distance(agent->GetTransform().Position(), halted), 0.01f);
+    EXPECT_TRUE(agent->HasPath());
+    EXPECT_GT(agent->RemainingDistance(), 1);
+
+    agent->SetIsStopped(false);
+    ASSERT_TRUE(StepUntil([&] { return agent->RemainingDistance() < 0.1f; }, 10));
+    EXPECT_LT(Vec3::Distance(agent->GetTransform().Position(), {-5, 0, 8}), 0.1f);
+}
+
+TEST_F(WalledYard, ResetPathDropsThePathAndTheAgentComesToRest) {
+    agent->SetDestination({-5, 0, 8});
+    StepSeconds(0.5f);
+    agent->ResetPath();
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_FALSE(agent->PathPending());
+    EXPECT_EQ(agent->RemainingDistance(), 0);
+    StepSeconds(1.5f);
+    EXPECT_LT(Flat(agent->Velocity()), 0.01f);
+    EXPECT_LT(agent->GetTransform().Position().z, 6) << "it did not walk on to the end";
+}
+
+TEST_F(WalledYard, ADestinationOffTheMeshGoesToTheNearestPointOnIt) {
+    agent->stoppingDistance = 0;
+    ASSERT_TRUE(agent->SetDestination({30, 0, 8}));
+    const Vec3 goal = agent->Destination();
+    EXPECT_GT(goal.x, 9.4f);
+    EXPECT_LE(goal.x, 10) << "the floor ends at x = 10, less the agent radius";
+    EXPECT_NEAR(goal.z, 8, 0.1f);
+    ASSERT_TRUE(StepUntil([&] { return agent->RemainingDistance() < 0.1f; }, 20));
+    EXPECT_LT(Vec3::Distance(agent->GetTransform().Position(), goal), 0.1f);
+}
+
+TEST_F(WalledYard, ACameraRayFindsTheWalkablePointUnderAScreenPoint) {
+    SceneObject& eye = world.CreateObject("Eye");
+    eye.GetTransform().SetPosition({-6, 10, 2});
+    eye.GetTransform().LookAt({-6, 0, 2.001f});
+    Camera& camera = eye.AddComponent<Camera>();
+    const Vec2 centre{world.screenWidth / 2.0f, world.screenHeight / 2.0f};
+    std::optional<Vec3> hit = ScreenPointToNavMesh(camera, centre);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->x, -6, 0.05f);
+    EXPECT_NEAR(hit->z, 2, 0.05f);
+    EXPECT_NEAR(hit->y, 0, 0.1f);
+
+    eye.GetTransform().LookAt({-6, 20, 30});  // at the sky
+    EXPECT_FALSE(ScreenPointToNavMesh(camera, centre).has_value());
+}
+
+TEST_F(WalledYard, FrozenTimeHoldsEveryAgent) {
+    agent->SetDestination({-5, 0, 8});
+    StepSeconds(0.3f);
+    const Vec3 before = agent->GetTransform().Position();
+    world.timeScale = 0;  // a minigame is open
+    StepSeconds(1);
+    EXPECT_EQ(agent->GetTransform().Position(), before);
+    world.timeScale = 1;
+    StepSeconds(0.3f);
+    EXPECT_GT(Vec3::Distance(agent->GetTransform().Position(), before), 0.3f);
+}
+
+TEST_F(NavTest, AnAgentWaitingOffAnyMeshJoinsTheMapWhenItLoadsAndWalksOn) {
+    SceneObject& avatar = world.CreateObject("Avatar");
+    KeepAcrossSceneLoads(avatar);
+    avatar.GetTransform().SetPosition({-5, 0, 5});
+    NavMeshAgent& agent = avatar.AddComponent<NavMeshAgent>();
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({5, 0, 5}));
+    EXPECT_FALSE(agent.Warp({0, 0, 0}));
+
+    WriteScene("Yard", {Surface(R"(, "useCache": false)"), Floor()});
+    ASSERT_EQ(Load("Yard"), "");
+    world.Step(kFrame);
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination({5, 0, 5}));
+    StepSeconds(1);
+
+    ASSERT_EQ(Load("Yard"), "") << "the map loads again: a new mesh, the same agent";
+    world.Step(kFrame);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(StepUntil([&] { return agent.RemainingDistance() < 0.1f; }, 10))
+        << "it rejoined where it stood and kept its destination";
+    EXPECT_LT(Flat(avatar.GetTransform().Position() - Vec3{5, 0, 5}), 0.1f);
+}
+
+class Crossing : public NavTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(Crossing, TheLessImportantAgentGivesWay) {
+    auto [eastPriority, westPriority] = GetParam();
+    WriteScene(
+        "Open",
+        {Surface(R"(, "useCache": false)"), Floor(),
+         AgentObject("east", -6, 0, R"("avoidancePriority": )" + std::to_string(eastPriority)),
+         AgentObject("west", 6, 0.1f, R"("avoidancePriority": )" + std::to_string(westPriority))});
+    ASSERT_EQ(Load("Open"), "");
+    NavMeshAgent* east = Agent("east");
+    NavMeshAgent* west = Agent("west");
+    east->SetDestination({6, 0, 0});
+    west->SetDestination({-6, 0, 0.1f});
+    float eastSwerve = 0, westSwerve = 0, closest = 100;
+    bool done = StepUntil(
+        [&] {
+            Vec3 e = east->GetTransform().Position(), w = west->GetTransform().Position();
+            eastSwerve = std::max(eastSwerve, std::fabs(e.z));
+            westSwerve = std::max(westSwerve, std::fabs(w.z - 0.1f));
+            closest = std::min(closest, Flat(e - w));
+            return east->RemainingDistance() < 0.2f && west->RemainingDistance() < 0.2f;
+        },
+        20);
+    ASSERT_TRUE(done);
+    EXPECT_GT(closest, 0.45f) << "they pass without walking through each other";
+    if (eastPriority < westPriority) {
+        EXPECT_LT(eastSwerve, westSwerve);
+    } else {
+        EXPECT_GT(eastSwerve, westSwerve);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Priorities, Crossing,
+                         ::testing::Values(std::pair{10, 90}, std::pair{90, 10}),
+                         [](const auto& info) {
+                             return info.param.first < info.param.second ? "EastGoesFirst"
+                                                                         : "WestGoesFirst";
+                         });
+
+}  // namespace
+}  // namespace nav_test
