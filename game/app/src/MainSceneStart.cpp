@@ -10,13 +10,13 @@
 #include "engine/physics2d/Physics2DContent.h"
 #include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
-#include "game/app/PlaceholderMap.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Stats.h"
 #include "game/hud/HudTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/world/WorldTypes.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterUiTypes(content.Components());
     RegisterCoreTypes(content);
     RegisterHudTypes(content.Components());
-    RegisterPlaceholderMap(content.Components());
+    RegisterWorldTypes(content.Components());
 }
 
 void FillPlayStats() {
