@@ -26,7 +26,9 @@
 #include "game/world/DestinationTrigger.h"
 #include "game/world/MapProperties.h"
 #include "game/world/MovementController.h"
+#include "game/world/ObjectPanner.h"
 #include "game/world/PlayerLoader.h"
+#include "game/world/UIObjectPanner.h"
 
 namespace game {
 namespace {
@@ -401,6 +403,97 @@ TEST_F(WorldTest, APlayScriptWalksTheAvatarAcrossTheOffice) {
     }
     EXPECT_TRUE(player.Succeeded()) << out.str();
     EXPECT_LT(Flat(AvatarAt(), corridor), 0.3f) << out.str();
+}
+
+TEST_F(WorldTest, WalkersFollowTheirMapRouteOrWanderInTheirRectangle) {
+    StartOn("Map-Office");
+    engine::SceneObject& walker = Stand("Courier", "NPC", {-12, 0, 1.5f});
+    walker.SetActive(false);
+    auto& agent = walker.AddComponent<engine::NavMeshAgent>();
+    agent.speed = 6;
+    auto& movement = walker.AddComponent<MovementController>();
+    movement.ControlType = MovementControlType::NPC_WAYPOINT;
+    movement.WaypointPreset = "Corridor";
+    movement.WaitDuration = 0.2f;
+    walker.SetActive(true);
+    runner.Step(2);
+    const WaypointData* route = MapProperties::Instance()->GetRouteAt("Corridor");
+    ASSERT_NE(route, nullptr);
+    ASSERT_EQ(movement.Waypoints.size(), route->WaypointList.size());
+    // the first waypoint is where it stands; it walks on to the second and the third
+    for (int leg : {1, 2}) {
+        Vec3 target = route->WaypointList[static_cast<std::size_t>(leg)]->GetTransform().Position();
+        auto reached = runner.StepUntil(
+            [&] { return Flat(walker.GetTransform().Position(), target) < 0.6f; }, 400);
+        EXPECT_TRUE(reached) << "waypoint " << leg;
+    }
+
+    engine::Destroy(&walker);  // out of the wanderer's way
+    engine::SceneObject& wanderer = Stand("Visitor", "NPC", {5, 0, -1.2f});
+    wanderer.SetActive(false);
+    wanderer.AddComponent<engine::NavMeshAgent>().speed = 6;
+    auto& wander = wanderer.AddComponent<MovementController>();
+    wander.ControlType = MovementControlType::NPC_RANDOM_AREA;
+    wander.XBoundaries = {1, 12};
+    wander.YBoundaries = {-2, -0.5f};
+    wander.WaitDuration = 0.1f;
+    wanderer.SetActive(true);
+    for (int i = 0; i < 6; ++i) {
+        runner.StepSeconds(1);
+        Vec3 p = wanderer.GetTransform().Position();
+        EXPECT_GE(p.x, 0.5f);
+        EXPECT_LE(p.x, 12.5f);
+        EXPECT_GE(p.z, -2.5f);
+        EXPECT_LE(p.z, 0);
+    }
+    EXPECT_GT(Flat(wanderer.GetTransform().Position(), {5, 0, -1.2f}), 0.1f) << "it wandered";
+
+    engine::LogCapture log;
+    engine::SceneObject& statue = engine::SceneObject::Create("Statue");
+    auto& still = statue.AddComponent<MovementController>();
+    runner.Step();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Character Object Statue does not have navmesh agent component, "
+                             "disabling."));
+    EXPECT_FALSE(still.Enabled());
+}
+
+TEST_F(WorldTest, PannersDragTheirObjectAndGlideOn) {
+    StartOn("Map-Office");
+    engine::SceneObject& map = engine::SceneObject::Create("TransportMap");
+    engine::SceneObject& holder = engine::SceneObject::Create("Panner");
+    auto& panner = holder.AddComponent<ObjectPanner>();
+    panner.ObjectToPan = &map;
+    runner.Step();
+    runner.Drag({400, 300}, {500, 300}, 5);
+    Vec3 dragged = map.GetTransform().Position();
+    // 100 pixels of drag, and the release frame glides on by one 20-pixel step
+    EXPECT_NEAR(dragged.x, 120 * ObjectPanner::kUnitsPerPixel, 0.02f);
+    runner.Step();  // no touch: the glide waits for the next one
+    panner.ResetPosition();
+    EXPECT_FLOAT_EQ(map.GetTransform().Position().x, 0);
+    panner.AllowPanning = false;
+    runner.Drag({400, 300}, {500, 300}, 5);
+    EXPECT_FLOAT_EQ(map.GetTransform().Position().x, 0) << "panning switched off";
+
+    engine::SceneObject& piece = engine::SceneObject::Create("Piece");
+    auto& ui = piece.AddComponent<UIObjectPanner>();
+    int begun = 0, ended = 0;
+    ui.OnBeginDragAction = [&] { ++begun; };
+    ui.OnEndDragAction = [&] { ++ended; };
+    engine::ui::PointerEventData data;
+    data.position = {100, 100};
+    ui.OnBeginDrag(data);
+    data.position = {150, 80};
+    ui.OnDrag(data);
+    ui.OnEndDrag(data);
+    EXPECT_NEAR(piece.GetTransform().Position().x, 50 * ObjectPanner::kUnitsPerPixel, 1e-4f);
+    EXPECT_NEAR(piece.GetTransform().Position().y, -20 * ObjectPanner::kUnitsPerPixel, 1e-4f);
+    EXPECT_EQ(begun, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(ui.flickPan);
+    ui.ResetPosition();
+    EXPECT_FLOAT_EQ(piece.GetTransform().LocalPosition().x, 0);
 }
 
 }  // namespace
