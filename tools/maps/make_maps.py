@@ -134,7 +134,11 @@ def chair(m, x, z, colour=CHAIR):
 def build_office():
     m = Map()
     # outside: lawn, pavement, a road with a kerb
-    m.floor("#7dbb5a", -40, 40, -40, 40, y=-0.03, walkable=False)
+    # the lawn around the building and the pavement, never under them (less to draw twice)
+    for x0, x1, z0, z1 in ((-40, 40, -40, -20), (-40, -16, -15, -10), (4, 40, -15, -10),
+                           (-16, 4, -15, -14), (-40, -14, -10, 40), (14, 40, -10, 40),
+                           (-14, 14, 10, 40)):
+        m.floor("#7dbb5a", x0, x1, z0, z1, y=-0.03, walkable=False)
     m.floor("#c6bfb2", -16, 4, -14, -10)
     m.floor("#6b6e73", -40, 40, -20, -15, y=-0.01, walkable=False)
     m.paint("#f4f4f4", -40, 40, -17.6, -17.4)
@@ -375,7 +379,9 @@ def build_docks():
     m.floor(ASPHALT, -30, 23, -11, -5)            # the truck lane
     m.floor("#a9a59b", -23, 23, -16, -11)         # by the gate and the warehouses
     m.floor("#7dbb5a", -60, 60, -60, -16, y=-0.03, walkable=False)
-    m.floor("#7dbb5a", -60, -23, -60, 10.2, y=-0.03, walkable=False)
+    m.floor("#7dbb5a", -60, -23, -16, -11, y=-0.03, walkable=False)
+    m.floor("#7dbb5a", -60, -30, -11, -5, y=-0.03, walkable=False)
+    m.floor("#7dbb5a", -60, -23, -5, 10.2, y=-0.03, walkable=False)
     m.floor("#7dbb5a", 23, 60, -60, 10.2, y=-0.03, walkable=False)
     m.floor(ASPHALT, -30, -23, -11, -5, y=-0.005)
     # safety lines: the quay edge, the crane rails, the lane and a zebra crossing
