@@ -551,10 +551,11 @@ def map_scene(name, model, routes, spawns, player_at, portal, bounds, dusk, sun_
         obj("walkable", "Walkable", components=[comp("NavMeshSource", {"model": f"{model}_walk"})]),
         obj("obstacles", "Obstacles", components=[
             comp("NavMeshSource", {"area": "OBSTACLE", "model": f"{model}_block"})]),
-        # the ground's own position sits far below the map, so that the avatar is never
-        # "close to the tapped object" when the ground is what a tap hits
+        # A tap hits whatever is drawn (a container's face sends the avatar to its near side,
+        # not behind it). The collider's own position sits far below the map, so that the
+        # avatar is never "close to the tapped object" when the map is what a tap hits.
         obj("ground", "Ground", position=[0, -100, 0], components=[
-            comp("MeshCollider", {"model": f"{model}_walk.gltf", "center": [0, 100, 0]})]),
+            comp("MeshCollider", {"model": f"{model}_world.gltf", "center": [0, 100, 0]})]),
         obj("playerSpawn", "PlayerSpawn", position=[player_at[0], 0, player_at[1]],
             rotation=[0, player_at[2], 0]),
         obj("characters", "Characters"),

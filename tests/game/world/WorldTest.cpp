@@ -110,19 +110,17 @@ protected:
 
 TEST_F(WorldTest, ATapWalksTheAvatarAroundTheReceptionDeskToThePoint) {
     StartOn("Map-Office");
-    const Vec3 start = AvatarAt();
-    const Vec3 behindTheDesk{-8, 0, -3.4f};
+    const Vec3 behindTheDesk{-8, 0, -2.6f};
     TapWorld(behindTheDesk);
     WalkToTheEnd();
     EXPECT_LT(Flat(AvatarAt(), behindTheDesk), 0.2f) << "it stops exactly at a ground point";
-    float walked = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        walked += Flat(path[i - 1], path[i]);
-        const Vec3& p = path[i];
+    bool roundTheEastEnd = false;
+    for (const Vec3& p : path) {
         EXPECT_FALSE(p.x > -9.8f && p.x < -6.2f && p.z > -4.95f && p.z < -4.25f)
             << "walked through the desk at " << p.x << ", " << p.z;
+        roundTheEastEnd |= p.x > -6.2f && p.z > -4.95f && p.z < -4.25f;
     }
-    EXPECT_GT(walked, Flat(start, behindTheDesk) + 0.5f) << "the way goes around the desk";
+    EXPECT_TRUE(roundTheEastEnd) << "the straight line crosses the desk; the way goes round it";
     runner.StepSeconds(0.5f);
     auto* movement = Avatar()->GetComponent<MovementController>();
     EXPECT_EQ(movement->Animator()->CurrentState(), "Idle") << "idle again once stopped";
@@ -386,8 +384,8 @@ TEST_F(WorldTest, ADestinationTriggerMovesOnlyWalkersWithAMovementController) {
 
 TEST_F(WorldTest, APlayScriptWalksTheAvatarAcrossTheOffice) {
     StartOn("Map-Office");
-    // the corridor by the lounge, as a screenshot shows it
-    const Vec3 corridor{-3, 0, 1.5f};
+    // the lobby by the way into the corridor, as a screenshot shows it
+    const Vec3 corridor{-3, 0, -2};
     Vec2 target = ScreenOf(corridor);
     std::ostringstream text;
     text << "tap-screen " << std::lround(target.x) << " "
