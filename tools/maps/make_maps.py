@@ -297,11 +297,12 @@ def stack(m, x, z, heights, colours, along_x=True):
         for level in range(h):
             colour = colours[(i * 3 + level * 5 + int(x) + int(z)) % len(colours)]
             container(m, colour, cx, level * 2.5, cz, along_x)
-    length = step * len(heights) - 0.3
+    # the footprint keeps a metre more, so that nobody squeezes into the gaps between rows
+    length = step * len(heights) + 0.7
     if along_x:
-        m.obstacle((length, 2.6), (x + step * (len(heights) - 1) / 2, z))
+        m.obstacle((length, 3.6), (x + step * (len(heights) - 1) / 2, z))
     else:
-        m.obstacle((2.6, length), (x, z + step * (len(heights) - 1) / 2))
+        m.obstacle((3.6, length), (x, z + step * (len(heights) - 1) / 2))
 
 
 def gantry_crane(m, x):
