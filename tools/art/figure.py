@@ -142,7 +142,7 @@ def main():
     ])
 
     document = {
-        "asset": {"version": "2.0", "generator": "tools/models/make_figure.py"},
+        "asset": {"version": "2.0", "generator": "tools/art/figure.py"},
         "scene": 0,
         "scenes": [{"nodes": [root]}],
         "nodes": nodes,
