@@ -665,7 +665,7 @@ def main():
                 "Office": [(0.3, -4.5), (8.5, -5.3), (12.5, -5.3), (12.5, -1.2), (0.3, -1.2)]},
         spawns=OFFICE_SPAWNS, player_at=(-5.5, -7.5, 0),
         portal=((-8, -12.2, 3.0, 1.6), ("Map-Docks1", "Dermaga")),
-        bounds=(0, 30, 3, 26), dusk="#FFC078", sun_rotation=[55, -35, 0], zoom=7.5)
+        bounds=(0, 30, 3, 26), dusk="#9A7A60", sun_rotation=[55, -35, 0], zoom=7.5)
     trucks = [obj(f"truck{i}", f"Truck{i + 1}", tag="Truck", position=[x, 0, z],
                   rotation=[0, yaw, 0], components=[
                       comp("ModelInstance", {"model": "truck"}),
@@ -681,7 +681,7 @@ def main():
                 "Lane": [(-22, -6.0), (18, -6.0), (18, -10.2), (-22, -10.2)]},
         spawns=DOCKS_SPAWNS, player_at=(-19.5, 6.2, 90),
         portal=((-27.5, -8.0, 2.0, 5.5), ("Map-Office", "Kantor")),
-        bounds=(-8, 36, 2, 24), dusk="#FFB070", sun_rotation=[50, -40, 0], zoom=9.5,
+        bounds=(-8, 36, 2, 24), dusk="#9E765E", sun_rotation=[50, -40, 0], zoom=9.5,
         extra=trucks)
     print("wrote the maps, the avatar and their scenes")
 
