@@ -4,7 +4,6 @@
 // bench/desktop/run.sh does).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +25,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/hud/UIManager.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -35,9 +35,6 @@ using namespace engine;
 class GameWorld {
 public:
     GameWorld() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-hudbench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         PlatformConfig config;
         config.dataDir = root_ / "data";
         config.configDir = root_ / "config";
@@ -47,11 +44,6 @@ public:
         game::RegisterContentTypes(world.Service<ContentPack>());
         game::GameData::Instance().IsLoggedIn = true;
     }
-    ~GameWorld() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-
     /// Starts the main scene and steps (through `frame`) until the game has started.
     template <class Frame>
     bool Start(Frame frame) {
@@ -69,7 +61,7 @@ public:
     World world;
 
 private:
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"hudbench"};
 };
 
 void BM_UpdateStatusDisplay(benchmark::State& state) {

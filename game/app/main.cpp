@@ -10,7 +10,6 @@
 
 #include "DemoScene.h"
 #include "DevNavScene.h"
-#include "engine/anim/AnimContent.h"
 #include "engine/app/App.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/content/ContentPack.h"
@@ -20,6 +19,8 @@
 #include "engine/desktop/SdlPlayInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
+#include "game/app/DevDialogue.h"
+#include "game/app/DevMinigame.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
 
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     bool printServerDir = false;
     std::string playScript;
     std::string devScene;
+    std::string devDialogue, devCharacter;
+    std::string devMinigame;
+    std::optional<std::uint32_t> seed;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -61,6 +65,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--print-server-dir", printServerDir,
                  "Print the folder of the embedded server these options use (nothing with "
                  "--server-config), then exit");
+    cli.add_option("--dev-scene", devScene,
+                   "Start a development scene instead of the game: harbour (the demo harbour), "
+                   "nav (click-to-walk on a navigation mesh, F3 shows the mesh)")
+        ->check(CLI::IsMember({"harbour", "nav"}));
     cli.add_option("--play-script", playScript,
                    "Play this script of player actions (docs/play-scripts.md), then exit: 0 when "
                    "it ran to its end, 1 when a line failed");
@@ -70,10 +78,20 @@ int main(int argc, char** argv) {
     auto* heightOption =
         cli.add_option("--height", height, "Window (or headless screen) height in pixels")
             ->check(CLI::Range(240, 4320));
-    cli.add_option("--dev-scene", devScene,
-                   "Start a development scene instead of the game: harbour (the demo harbour), "
-                   "nav (click-to-walk on a navigation mesh, F3 shows the mesh)")
-        ->check(CLI::IsMember({"harbour", "nav"}));
+    auto* devDialogueOption = cli.add_option(
+        "--dev-dialogue", devDialogue,
+        "Open the main scene and talk with the character whose script this is (content/dialogue)");
+    cli.add_option("--dev-character", devCharacter,
+                   "With --dev-dialogue: the ID of the cast character to talk to "
+                   "(content/cast; default: the one with the script, else a passer-by)")
+        ->needs(devDialogueOption);
+    cli.add_option("--dev-minigame", devMinigame,
+                   "Start the game and open this minigame (an ID of "
+                   "cast/Minigames.minigames.json) once it has started")
+        ->excludes("--dev-scene");
+    cli.add_option("--seed", seed,
+                   "Seed the game's random numbers, so that a script meets the same pieces and "
+                   "problems on every run");
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -98,6 +116,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::World world;
+    if (seed) {
+        world.Rng().seed(*seed);
+    }
     engine::Log::Info("Data folder: " + config->dataDir.string());
     const std::filesystem::path data = config->dataDir;
     world.Service<engine::Platform>().Configure(std::move(config.Value()));
@@ -140,8 +161,19 @@ int main(int argc, char** argv) {
         game::StartDemoScene(world);
     } else if (devScene == "nav") {
         game::StartDevNavScene(world);
-    } else {
+    } else if (!devDialogue.empty()) {
+        auto character = game::FindCastCharacter(DERMAGA_CONTENT_DIR, devDialogue, devCharacter);
+        if (!character) {
+            engine::Log::Error(character.Message());
+            return 1;
+        }
+        game::StartDevDialogue(world, DERMAGA_CONTENT_DIR, devDialogue,
+                               std::move(character).Value());
+    } else if (!devMinigame.empty()) {
+        game::OpenMinigameOnStart(world, devMinigame);
         game::StartMainScene(world, DERMAGA_CONTENT_DIR);
+    } else {
+        game::StartSplashScreen(world, DERMAGA_CONTENT_DIR);
     }
     engine::App app(world, std::move(backend), options);
     std::unique_ptr<engine::PlayInput> playInput;

@@ -29,9 +29,13 @@ TRACK = "#D5DCE6"
 WHITE = "#FFFFFF"
 DIM = "#0B1626B8"
 
-# The five value categories of the play preset, in category order (K, L, M, P, R).
-CATEGORIES = [("Kolaborasi", TEAL), ("Loyalitas", ORANGE), ("Melayani", "#3D8FC6"),
-              ("Profesional", GREEN), ("Responsif", RED)]
+# The five value categories of the play preset, in category order (K, L, M, P, R), with the
+# display names the writers gave them in the stats preset.
+PRESET = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content",
+                      "presets", "ValueCategories.stats.json")
+with open(PRESET, encoding="utf-8") as preset_file:
+    CATEGORY_NAMES = [c["DisplayName"] for c in json.load(preset_file)["StatsList"]]
+CATEGORIES = list(zip(CATEGORY_NAMES, [TEAL, ORANGE, "#3D8FC6", GREEN, RED]))
 
 PANEL_BORDER = {"left": 30, "right": 30, "top": 30, "bottom": 30}
 PILL_BORDER = {"left": 31, "right": 31, "top": 31, "bottom": 31}
@@ -251,6 +255,9 @@ label("instructionText", "instruction", fill(40, 40, 0, 4),
 
 # Where the dialogue panel goes: above the bars, below the windows.
 S.add("dialogueRoot", "hud", fill(), name="DialogueRoot")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogue"))
+import dialogue_panel  # noqa: E402  (drawn by its own script, tools/dialogue)
+dialogue_panel.build(sys.modules[__name__], "dialogueRoot")
 
 # --- Windows ------------------------------------------------------------------------------------
 S.add("windows", "hud", fill(), name="Windows")
@@ -356,8 +363,8 @@ VISION_PAGES = [
     ("hud_misi", "<b>Misi</b>\n1. Melayani kapal dan barang dengan cepat dan jujur.\n"
                  "2. Bekerja sama dengan pelanggan, mitra dan warga sekitar.\n"
                  "3. Mengembangkan pegawai yang kompeten dan peduli keselamatan."),
-    ("hud_nilai", "<b>Nilai Kami</b>\nKolaborasi, Loyalitas, Melayani, Profesional dan "
-                  "Responsif: lima nilai yang dinilai dalam setiap percakapanmu."),
+    ("hud_nilai", "<b>Nilai Kami</b>\n" + ", ".join(CATEGORY_NAMES[:-1]) + " dan "
+                  + CATEGORY_NAMES[-1] + ": lima nilai yang dinilai dalam setiap percakapanmu."),
 ]
 viewer("visionPanel", "Visi & Misi", "visionClose", at((0, 1), (170, -170), (600, 400)))
 label("visionDesc", "visionPanel", at((1, 1), (-160, -170), (440, 540), pivot=(1, 1)),

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimContent.h"
 #include "engine/audio/AudioContent.h"
 #include "engine/content/ContentPack.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavContent.h"
 #include "engine/physics/PhysicsContent.h"
@@ -14,11 +15,25 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Stats.h"
+#include "game/dialogue/DialogueTypes.h"
 #include "game/hud/HudTypes.h"
+#include "game/login/LoginTypes.h"
+#include "game/login/StatsPresetFile.h"
+#include "game/minigames/MinigameTypes.h"
+#include "game/minigames/puzzle/PuzzleField.h"
+#include "game/minigames/totem/TotemStackGame.h"
+#include "game/server/ServerTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/world/WorldTypes.h"
 
 namespace game {
+
+namespace {
+
+/// The value categories of the assessment (`presets/ValueCategories.stats.json`).
+constexpr const char* kStatsPreset = "ValueCategories";
+
+}  // namespace
 
 void RegisterContentTypes(engine::ContentPack& content) {
     engine::ui::RegisterUiTypes(content.Components());
@@ -31,29 +46,45 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterUiTypes(content.Components());
     RegisterCoreTypes(content);
     RegisterHudTypes(content.Components());
+    RegisterDialogueTypes(content.Components());
+    RegisterMinigameTypes(content.Components());
+    RegisterPuzzleTypes(content.Components());
+    RegisterTotemTypes(content.Components());
     RegisterWorldTypes(content.Components());
+    RegisterServerTypes(content.Components());
+    RegisterLoginTypes(content);
 }
 
-void FillPlayStats() {
-    static const StatsData kPlayStats{"Dermaga",
-                                      {{"K", "Kolaborasi"},
-                                       {"L", "Loyalitas"},
-                                       {"M", "Melayani"},
-                                       {"P", "Profesional"},
-                                       {"R", "Responsif"}}};
+/// The player's value categories come from the content's stats preset; without it the
+/// categories stay empty and the HUD shows none, which the log explains.
+void FillPlayStats(engine::ContentPack& content) {
     GameData& model = GameData::Instance();
-    model.CheckStatsPreset(&kPlayStats);
+    auto preset = content.Assets().Get<StatsPresetAsset>(kStatsPreset);
+    if (preset) {
+        model.CheckStatsPreset(preset.Value().get());
+    } else {
+        engine::Log::Error("[Main Scene] " + preset.Message());
+    }
     if (model.CurrentDay == 0) {
         model.CurrentDay = 1;
         model.SessionId = 1;
     }
 }
 
-void StartMainScene(engine::World& world, const std::filesystem::path& contentRoot) {
+void UseContentScenes(engine::World& world, const std::filesystem::path& contentRoot) {
     auto& content = world.Service<engine::ContentPack>();
     content.SetRoot(contentRoot);
     world.Scenes().AddSource(std::make_unique<engine::FileSceneSource>(content));
-    FillPlayStats();
+}
+
+void StartSplashScreen(engine::World& world, const std::filesystem::path& contentRoot) {
+    UseContentScenes(world, contentRoot);
+    world.Scenes().LoadSceneAsync("SplashScreen");
+}
+
+void StartMainScene(engine::World& world, const std::filesystem::path& contentRoot) {
+    UseContentScenes(world, contentRoot);
+    FillPlayStats(world.Service<engine::ContentPack>());
     world.Scenes().AddSceneLoadedListener([](engine::Scene& scene, engine::LoadSceneMode) {
         if (scene.Name() == "MainScene") {
             GameManager& manager = GameManager::Instance();

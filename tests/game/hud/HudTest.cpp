@@ -92,7 +92,7 @@ TEST_F(HudTest, EveryScoreCoinAndMinuteChangeRedrawsTheHud) {
     EXPECT_EQ(TextOf("coinValue"), "1500");
     ASSERT_TRUE(Progress().UseEnergy("65", true));
     EXPECT_EQ(TextOf("clockValue"), "09:05");
-    EXPECT_EQ(TextOf("stat0Name"), "Kolaborasi");
+    EXPECT_EQ(TextOf("stat0Name"), "Keselamatan Kerja");
 }
 
 TEST_F(HudTest, WithThreeCategoriesOnlyThreeTextsAndBarsAreWritten) {

@@ -28,7 +28,6 @@
 #include "game/world/MovementController.h"
 #include "game/world/ObjectPanner.h"
 #include "game/world/PlayerLoader.h"
-#include "game/world/UIObjectPanner.h"
 
 namespace game {
 namespace {
@@ -456,7 +455,7 @@ TEST_F(WorldTest, WalkersFollowTheirMapRouteOrWanderInTheirRectangle) {
     EXPECT_FALSE(still.Enabled());
 }
 
-TEST_F(WorldTest, PannersDragTheirObjectAndGlideOn) {
+TEST_F(WorldTest, TheObjectPannerDragsItsObject) {
     StartOn("Map-Office");
     engine::SceneObject& map = engine::SceneObject::Create("TransportMap");
     engine::SceneObject& holder = engine::SceneObject::Create("Panner");
@@ -473,25 +472,6 @@ TEST_F(WorldTest, PannersDragTheirObjectAndGlideOn) {
     panner.AllowPanning = false;
     runner.Drag({400, 300}, {500, 300}, 5);
     EXPECT_FLOAT_EQ(map.GetTransform().Position().x, 0) << "panning switched off";
-
-    engine::SceneObject& piece = engine::SceneObject::Create("Piece");
-    auto& ui = piece.AddComponent<UIObjectPanner>();
-    int begun = 0, ended = 0;
-    ui.OnBeginDragAction = [&] { ++begun; };
-    ui.OnEndDragAction = [&] { ++ended; };
-    engine::ui::PointerEventData data;
-    data.position = {100, 100};
-    ui.OnBeginDrag(data);
-    data.position = {150, 80};
-    ui.OnDrag(data);
-    ui.OnEndDrag(data);
-    EXPECT_NEAR(piece.GetTransform().Position().x, 50 * ObjectPanner::kUnitsPerPixel, 1e-4f);
-    EXPECT_NEAR(piece.GetTransform().Position().y, -20 * ObjectPanner::kUnitsPerPixel, 1e-4f);
-    EXPECT_EQ(begun, 1);
-    EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(ui.flickPan);
-    ui.ResetPosition();
-    EXPECT_FLOAT_EQ(piece.GetTransform().LocalPosition().x, 0);
 }
 
 }  // namespace
