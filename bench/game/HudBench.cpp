@@ -1,6 +1,7 @@
 // The HUD's costs: one status redraw with five categories, loading the user-interface scene
 // (sprites decoded, objects built and woken), and a window frame of the HUD over the office
-// map at 1280 x 720 (needs a display: run under xvfb-run, as bench/desktop/run.sh does).
+// map (argument 0) or the docks (1) at 1280 x 720 (needs a display: run under xvfb-run, as
+// bench/desktop/run.sh does).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -130,6 +131,9 @@ double Median(std::vector<double> v) {
 
 void BM_HudWindowFrame(benchmark::State& state) {
     GameWorld game;
+    if (state.range(0) == 1) {
+        game::GameData::Instance().LastLoadedMap = "Map-Docks1";
+    }
     InstallInput(game.world);
     SdlBackendOptions options;
     options.window = {"bench", 1280, 720, false, false};
@@ -171,7 +175,12 @@ void BM_HudWindowFrame(benchmark::State& state) {
     state.counters["triangles"] = backend.Renderer()->LastTriangleCount();
     backend.Close(game.world);
 }
-BENCHMARK(BM_HudWindowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_HudWindowFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 }  // namespace
 

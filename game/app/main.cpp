@@ -72,8 +72,12 @@ int main(int argc, char** argv) {
     cli.add_option("--play-script", playScript,
                    "Play this script of player actions (docs/play-scripts.md), then exit: 0 when "
                    "it ran to its end, 1 when a line failed");
-    cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(320, 7680));
-    cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(240, 4320));
+    auto* widthOption =
+        cli.add_option("--width", width, "Window (or headless screen) width in pixels")
+            ->check(CLI::Range(320, 7680));
+    auto* heightOption =
+        cli.add_option("--height", height, "Window (or headless screen) height in pixels")
+            ->check(CLI::Range(240, 4320));
     auto* devDialogueOption = cli.add_option(
         "--dev-dialogue", devDialogue,
         "Open the main scene and talk with the character whose script this is (content/dialogue)");
@@ -133,6 +137,11 @@ int main(int argc, char** argv) {
             options.maxSeconds = kDefaultHeadlessSeconds;
         }
         backend = std::make_unique<engine::HeadlessBackend>();
+        // A script's screen points then mean the same as in a window of that size.
+        if (widthOption->count() > 0 || heightOption->count() > 0) {
+            world.screenWidth = width;
+            world.screenHeight = height;
+        }
     } else {
         // A screenshot shows the same frame on every run.
         options.clock =

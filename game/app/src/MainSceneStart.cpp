@@ -11,7 +11,6 @@
 #include "engine/physics2d/Physics2DContent.h"
 #include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
-#include "game/app/PlaceholderMap.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -28,6 +27,7 @@
 #include "game/minigames/train/TrainTypes.h"
 #include "game/server/ServerTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/world/WorldTypes.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterTrainTypes(content.Components());
     RegisterMagnetShipTypes(content.Components());
     RegisterFindTheDifferenceTypes(content.Components());
-    RegisterPlaceholderMap(content.Components());
+    RegisterWorldTypes(content.Components());
     RegisterServerTypes(content.Components());
     RegisterLoginTypes(content);
 }
