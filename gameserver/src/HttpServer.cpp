@@ -8,6 +8,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -22,10 +23,16 @@ namespace net = boost::asio;
 namespace ssl = net::ssl;
 using tcp = net::ip::tcp;
 
+// The header and the trailer section of a chunked body together.
 constexpr std::uint32_t kHeaderLimit = 16 * 1024;
+constexpr std::size_t kTrailerFields = 64;
+constexpr std::size_t kChunkExtensions = 1024;
 // An idle connection holds no more than this until its next request starts.
 constexpr std::size_t kFirstRead = 4 * 1024;
 constexpr std::size_t kBodyRead = 64 * 1024;
+// What a connection may hold unparsed: a body piece and a header's worth. Bodies pass through,
+// so only a chunk line that never ends or an endless trailer section can fill it.
+constexpr std::size_t kPendingLimit = kBodyRead + kHeaderLimit;
 constexpr auto kDrainTime = std::chrono::seconds(5);
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 // After refusing a request, what the client still sends is read and dropped for a while, so
@@ -37,6 +44,19 @@ bool IsMalformed(const beast::error_code& error) {
     static const auto& category = http::make_error_code(http::error::bad_target).category();
     return error.category() == category && error != http::error::end_of_stream &&
            error != http::error::partial_message;
+}
+
+// A handler that throws (the parser's field storage does, for one) loses its connection: the
+// handler and the session it holds are gone with the exception, and the thread carries on.
+void Run(net::io_context& context, spdlog::logger& log) {
+    for (;;) {
+        try {
+            context.run();
+            return;
+        } catch (const std::exception& error) {
+            log.error("a connection failed: {}", error.what());
+        }
+    }
 }
 
 // What the connections share with the server; it outlives every connection.
@@ -57,7 +77,17 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
 public:
     template <class... Args>
     Session(Shared& shared, std::string peer, Args&&... args)
-        : shared_(shared), peer_(std::move(peer)), stream_(std::forward<Args>(args)...) {
+        : shared_(shared),
+          peer_(std::move(peer)),
+          stream_(std::forward<Args>(args)...),
+          onChunkHeader_(
+              [this](std::uint64_t size, std::string_view extensions, beast::error_code& error) {
+                  if (extensions.size() > kChunkExtensions) {
+                      error = http::error::bad_chunk_extension;
+                  } else if (size == 0) {
+                      CheckTrailers(extensions, error);
+                  }
+              }) {
         ++shared_.Connections;
     }
     ~Session() { --shared_.Connections; }
@@ -91,6 +121,7 @@ private:
         parser_.emplace();
         parser_->header_limit(kHeaderLimit);
         parser_->body_limit(shared_.Settings.MaxBodyBytes);
+        parser_->on_chunk_header(onChunkHeader_);
         if (buffer_.size() > 0) {
             ReadHeader();
             return;
@@ -112,9 +143,30 @@ private:
         Lowest().expires_after(shared_.Settings.ReadTimeout);
         http::async_read_header(
             stream_, buffer_, *parser_,
-            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+            [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
+                self->headerBytes_ = bytes;
                 self->OnHeader(error);
             });
+    }
+
+    // The parser calls this for the last chunk once the whole trailer section is in the buffer,
+    // right after the chunk's line and before it stores a single trailer field.
+    void CheckTrailers(std::string_view extensions, beast::error_code& error) {
+        const char* const sectionStart = extensions.data() + extensions.size();
+        const char* const bufferEnd =
+            static_cast<const char*>(buffer_.data().data()) + buffer_.size();
+        const std::string_view rest(sectionStart,
+                                    static_cast<std::size_t>(bufferEnd - sectionStart));
+        // Every field line follows a CRLF; the section ends with an empty line.
+        const std::size_t sectionEnd = rest.find("\r\n\r\n");
+        std::size_t fields = 0;
+        for (std::size_t at = rest.find("\r\n"); at < sectionEnd; at = rest.find("\r\n", at + 2)) {
+            ++fields;
+        }
+        if (sectionEnd == std::string_view::npos || headerBytes_ + sectionEnd > kHeaderLimit ||
+            fields > kTrailerFields) {
+            error = http::error::header_limit;
+        }
     }
 
     void OnHeader(beast::error_code error) {
@@ -123,6 +175,12 @@ private:
             return;
         }
         const auto& header = parser_->get();
+        // A transfer coding without chunked last leaves the body's end to guesswork; a proxy in
+        // front may guess differently and pass the rest on as a request of its own.
+        if (header.count(http::field::transfer_encoding) > 0 && !parser_->chunked()) {
+            WritePlain(http::status::bad_request, "malformed request\n");
+            return;
+        }
         if (beast::iequals(header[http::field::expect], "100-continue")) {
             // Clients that ask may wait before sending the body; tell them to go on.
             continue_.emplace(http::status::continue_, header.version());
@@ -163,6 +221,19 @@ private:
             WritePlain(http::status::payload_too_large, "request body too large\n");
         } else if (error == http::error::header_limit) {
             WritePlain(http::status::request_header_fields_too_large, "request header too large\n");
+        } else if (error == http::error::buffer_overflow) {
+            // The chunk line is complete when the trailer section is what does not end.
+            std::string_view pending(static_cast<const char*>(buffer_.data().data()),
+                                     buffer_.size());
+            if (pending.starts_with("\r\n")) {
+                pending.remove_prefix(2);
+            }
+            if (pending.find("\r\n") == std::string_view::npos) {
+                WritePlain(http::status::bad_request, "malformed request\n");
+            } else {
+                WritePlain(http::status::request_header_fields_too_large,
+                           "request header too large\n");
+            }
         } else if (IsMalformed(error)) {
             WritePlain(http::status::bad_request, "malformed request\n");
         } else {
@@ -259,8 +330,10 @@ private:
     Shared& shared_;
     std::string peer_;
     Stream stream_;
-    beast::flat_buffer buffer_;
+    beast::flat_buffer buffer_{kPendingLimit};
     std::optional<http::request_parser<http::string_body>> parser_;
+    std::size_t headerBytes_ = 0;
+    std::function<void(std::uint64_t, std::string_view, beast::error_code&)> onChunkHeader_;
     std::optional<http::response<http::empty_body>> continue_;
     std::optional<http::response<http::string_body>> response_;
 };
@@ -375,7 +448,7 @@ Result<std::unique_ptr<HttpServer>> HttpServer::Start(const HttpSettings& settin
     state.Workers.emplace(static_cast<std::size_t>(settings.Workers));
     impl->Accept();
     for (const auto& context : impl->Contexts) {
-        impl->Threads.emplace_back([raw = context.get()] { raw->run(); });
+        impl->Threads.emplace_back([raw = context.get(), &log = *state.Log] { Run(*raw, log); });
     }
     return std::unique_ptr<HttpServer>(new HttpServer(std::move(impl)));
 }

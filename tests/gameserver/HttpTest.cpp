@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "Process.h"
 #include "TestSupport.h"
@@ -126,6 +127,94 @@ TEST_P(HttpTest, HundredsOfIdleAndSlowConnectionsDoNotDelayALogin) {
     RawConnection& slow = *held.back();
     ASSERT_TRUE(slow.Send("ngth: 7\r\n\r\ngarbage"));
     EXPECT_EQ(StatusLine(slow.ReadResponse(5s)), "HTTP/1.1 200 OK");
+}
+
+std::string Chunked(std::string_view chunks, std::string_view extraHeaders = "") {
+    return "POST /save/submitsave/ HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n" +
+           std::string(extraHeaders) + "\r\n" + std::string(chunks);
+}
+
+TEST_P(HttpTest, TrailersCountAgainstTheHeaderLimit) {
+    const std::string header(9000, 'h');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {Chunked("7\r\ngarbage\r\n0\r\nX-Trailer: small\r\n\r\n"), "HTTP/1.1 200 OK"},
+        {Chunked("7\r\ngarbage\r\n0\r\nX-Trailer: " + std::string(65533, 't') + "\r\n\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {Chunked("7\r\ngarbage\r\n0\r\nX-Trailer: " + std::string(65534, 't') + "\r\n\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {Chunked("7\r\ngarbage\r\n0\r\n" + std::string(70000, 'n') + ": v\r\n\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        // Each part fits the limit alone; together they do not.
+        {Chunked("7\r\ngarbage\r\n0\r\nX-Trailer: " + header + "\r\n\r\n",
+                 "X-Header: " + header + "\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {Chunked("7\r\ngarbage\r\n0\r\n" +
+                 [] {
+                     std::string many;
+                     for (int i = 0; i < 200; ++i) {
+                         many += "T" + std::to_string(i) + ": v\r\n";
+                     }
+                     return many;
+                 }() +
+                 "\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& [request, expected] : cases) {
+        RawConnection connection(server_->Port());
+        ASSERT_TRUE(connection.Send(request));
+        EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), expected) << request.substr(0, 120);
+    }
+    // The server is still there for everyone else.
+    RawConnection after(server_->Port());
+    ASSERT_TRUE(after.Send(Request("POST", "/save/submitsave/", "garbage")));
+    EXPECT_EQ(StatusLine(after.ReadResponse(5s)), "HTTP/1.1 200 OK");
+}
+
+TEST_P(HttpTest, EndlessChunkMetadataIsRefusedWithoutBeingBuffered) {
+    // Neither ever ends: before its refusal the server would hold all of it, and answer
+    // nothing.
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {Chunked("7;ext="), std::string(64 * 1024, 'e'), "HTTP/1.1 400 Bad Request"},
+        {Chunked("7\r\ngarbage\r\n0\r\n"),
+         [] {
+             std::string fields;
+             while (fields.size() < 64 * 1024) {
+                 fields += "a: b\r\n";
+             }
+             return fields;
+         }(),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& [start, piece, expected] : cases) {
+        RawConnection connection(server_->Port());
+        ASSERT_TRUE(connection.Send(start));
+        for (int i = 0; i < 64 && connection.Send(piece); ++i) {
+        }
+        EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), expected) << start;
+    }
+    // A long run of chunks with short extensions is still a request.
+    std::string chunks;
+    for (int i = 0; i < 1000; ++i) {
+        chunks += "1;n=v\r\nx\r\n";
+    }
+    RawConnection connection(server_->Port());
+    ASSERT_TRUE(connection.Send(Chunked(chunks + "0\r\n\r\n")));
+    EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 200 OK");
+}
+
+TEST_P(HttpTest, TransferEncodingsThatDoNotEndInChunkedAreRefusedAndClosed) {
+    const std::string smuggled = Request("POST", "/nowhere", "{}");
+    for (const std::string coding : {"chunked, identity", "xchunked", "identity", "gzip"}) {
+        RawConnection connection(server_->Port());
+        ASSERT_TRUE(
+            connection.Send("POST /save/submitsave/ HTTP/1.1\r\nHost: x\r\n"
+                            "Transfer-Encoding: " +
+                            coding + "\r\nContent-Length: " + std::to_string(smuggled.size()) +
+                            "\r\n\r\n" + smuggled));
+        EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 400 Bad Request") << coding;
+        EXPECT_EQ(connection.ReadResponse(3s), "") << coding << ": a second answer";
+        EXPECT_TRUE(connection.ClosedWithin(5s)) << coding;
+    }
 }
 
 class TimeoutTest : public ServerFixture {
