@@ -101,6 +101,8 @@ TEST_P(ProtocolTest, UnreadableRequestsAllGetOneIdenticalAnswer) {
         {"plaintext not JSON", sealText("this is not json")},
         {"JSON of the wrong shape", sealText(R"({"Platform":"two","NewSave":5})")},
         {"JSON null", sealText("null")},
+        {"a second member", R"({"Extra":1,"EncryptedData":")" + envelope + "\"}"},
+        {"a second member after it", R"({"EncryptedData":")" + envelope + "\",\"Extra\":1}"},
     };
     std::string first;
     for (const auto& [name, body] : bodies) {
@@ -111,6 +113,34 @@ TEST_P(ProtocolTest, UnreadableRequestsAllGetOneIdenticalAnswer) {
             first = answer.Body;
         }
         EXPECT_EQ(answer.Body, first) << name;
+    }
+}
+
+// One object of many members, outside or inside the envelope: each is answered as fast as a
+// body of its size is read, never in the square of its members.
+TEST_P(ProtocolTest, BodiesOfManyMembersCostTheirLength) {
+    GameClient game = Client("device-a");
+    const auto members = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += "\"m" + std::to_string(i) + "\":0,";
+        }
+        return text;
+    };
+    auto sealed = MessageHelper::SealEnvelope("{" + members(100000) + R"("Platform":"x"})",
+                                              config_.Protocol());
+    ASSERT_TRUE(sealed);
+    const std::vector<std::pair<std::string, std::string>> bodies = {
+        {"outside", "{" + members(150000) + R"("EncryptedData":"x"})"},
+        {"inside", proto::JsonUtility::Encode(sealed.Value()).Value()},
+    };
+    for (const auto& [name, body] : bodies) {
+        ASSERT_LT(body.size(), config_.MaxBodyBytes) << name;
+        const auto started = std::chrono::steady_clock::now();
+        const HttpAnswer answer = game.Post(ServerApiUrl::SubmitSave, body);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << name;
+        EXPECT_EQ(answer.Status, 200) << name;
+        EXPECT_NE(answer.Body.find(R"("Error")"), std::string::npos) << name << answer.Body;
     }
 }
 
@@ -142,10 +172,6 @@ TEST_P(ProtocolTest, EnvelopesAreReadInAnyJsonSpelling) {
                      escaped.insert(at, "\\");
                  }
                  return R"({"EncryptedData":")" + escaped + "\"}";
-             }},
-            {"with an unknown member",
-             [](const std::string& text) {
-                 return R"({"Extra":1,"EncryptedData":")" + text + "\"}";
              }},
         };
     for (const auto& [name, spell] : spellings) {
