@@ -11,7 +11,9 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace gameserver {
@@ -65,6 +67,9 @@ struct Shared {
     HttpHandler Handler;
     std::shared_ptr<spdlog::logger> Log;
     std::atomic<int> Connections{0};
+    std::mutex AddressesMutex;
+    // Open connections per client address; addresses without any are removed.
+    std::unordered_map<std::string, int> Addresses;
     // Requests handed to the workers whose answer is not written yet.
     std::atomic<int> Busy{0};
     std::atomic<bool> Stopping{false};
@@ -90,7 +95,14 @@ public:
               }) {
         ++shared_.Connections;
     }
-    ~Session() { --shared_.Connections; }
+    ~Session() {
+        --shared_.Connections;
+        std::lock_guard lock(shared_.AddressesMutex);
+        const auto entry = shared_.Addresses.find(peer_);
+        if (--entry->second == 0) {
+            shared_.Addresses.erase(entry);
+        }
+    }
 
     // Called on the accepting thread; from here on only the connection's own thread touches it.
     void Run() {
@@ -127,7 +139,10 @@ private:
             return;
         }
         buffer_.shrink_to_fit();
-        Lowest().expires_after(shared_.Settings.IdleTimeout);
+        // A connection that has not asked anything yet gets far less time than one that has.
+        Lowest().expires_after(served_ ? shared_.Settings.IdleTimeout
+                                       : shared_.Settings.FirstByteTimeout);
+        served_ = true;
         stream_.async_read_some(
             buffer_.prepare(kFirstRead),
             [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
@@ -333,10 +348,25 @@ private:
     beast::flat_buffer buffer_{kPendingLimit};
     std::optional<http::request_parser<http::string_body>> parser_;
     std::size_t headerBytes_ = 0;
+    bool served_ = false;
     std::function<void(std::uint64_t, std::string_view, beast::error_code&)> onChunkHeader_;
     std::optional<http::response<http::empty_body>> continue_;
     std::optional<http::response<http::string_body>> response_;
 };
+
+// Tells a connection over the limits why it is closed, without reading anything from it.
+void RefuseConnection(tcp::socket socket) {
+    static constexpr std::string_view kRefusal =
+        "HTTP/1.1 503 Service Unavailable\r\nServer: dermaga-server\r\n"
+        "Content-Type: text/plain\r\nContent-Length: 21\r\nConnection: close\r\n\r\n"
+        "too many connections\n";
+    auto held = std::make_shared<tcp::socket>(std::move(socket));
+    net::async_write(*held, net::buffer(kRefusal), [held](beast::error_code, std::size_t) {
+        beast::error_code ignored;
+        held->shutdown(tcp::socket::shutdown_both, ignored);
+        held->close(ignored);
+    });
+}
 
 }  // namespace
 
@@ -378,12 +408,24 @@ struct HttpServer::Impl {
         });
     }
 
-    void Launch(tcp::socket socket) {
+    // Counts the connection against its address unless a limit is reached.
+    bool Admit(const std::string& peer) {
+        std::lock_guard lock(State.AddressesMutex);
         if (State.Connections >= State.Settings.MaxConnections) {
-            beast::error_code ignored;
-            socket.close(ignored);
-            return;
+            return false;
         }
+        int& open = State.Addresses[peer];
+        if (open >= State.Settings.MaxConnectionsPerAddress) {
+            if (open == 0) {
+                State.Addresses.erase(peer);
+            }
+            return false;
+        }
+        ++open;
+        return true;
+    }
+
+    void Launch(tcp::socket socket) {
         beast::error_code error;
         const tcp::endpoint remote = socket.remote_endpoint(error);
         if (error) {
@@ -391,6 +433,10 @@ struct HttpServer::Impl {
         }
         socket.set_option(tcp::no_delay(true), error);
         std::string peer = remote.address().to_string();
+        if (!Admit(peer)) {
+            RefuseConnection(std::move(socket));
+            return;
+        }
         if (State.Tls) {
             std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
                 State, std::move(peer), std::move(socket), *State.Tls)

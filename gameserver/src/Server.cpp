@@ -96,6 +96,8 @@ Result<std::unique_ptr<Server>> Server::Start(ServerConfig config, ServerOptions
     http.IoThreads = settings.IoThreads;
     http.Workers = settings.Workers;
     http.MaxConnections = settings.MaxConnections;
+    http.MaxConnectionsPerAddress = settings.MaxConnectionsPerAddress;
+    http.FirstByteTimeout = std::chrono::seconds(settings.FirstByteTimeoutSeconds);
     http.MaxBodyBytes = settings.MaxBodyBytes;
     http.ReadTimeout = std::chrono::seconds(settings.ReadTimeoutSeconds);
     http.WriteTimeout = std::chrono::seconds(settings.WriteTimeoutSeconds);

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <thread>
 #include <tuple>
 
 #include "Process.h"
@@ -238,6 +239,41 @@ TEST_P(TimeoutTest, SilentAndStalledConnectionsAreClosed) {
     EXPECT_TRUE(kept.ClosedWithin(10s)) << "a kept-alive connection is idle after its answer";
 }
 
+class ConnectionLimitTest : public ServerFixture {
+protected:
+    void Configure(ServerConfig& config) override {
+        config.MaxConnectionsPerAddress = 20;
+        config.FirstByteTimeoutSeconds = 1;
+        config.IdleTimeoutSeconds = 60;
+    }
+};
+
+TEST_P(ConnectionLimitTest, OneAddressCannotTakeEveryConnection) {
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < 20; ++i) {
+        silent.push_back(std::make_unique<RawConnection>(server_->Port()));
+        ASSERT_TRUE(silent.back()->Connected());
+    }
+    RawConnection refused(server_->Port());
+    EXPECT_EQ(StatusLine(refused.ReadResponse(5s)), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_TRUE(refused.ClosedWithin(5s));
+    // Another address still gets in, and keeps its connection between requests.
+    RawConnection other(server_->Port(), "127.0.0.2");
+    ASSERT_TRUE(other.Send(Request("POST", "/save/submitsave/", "garbage")));
+    EXPECT_EQ(StatusLine(other.ReadResponse(5s)), "HTTP/1.1 200 OK");
+    // The silent ones are closed long before the keep-alive time, which frees the address.
+    for (const auto& connection : silent) {
+        EXPECT_TRUE(connection->ClosedWithin(5s));
+    }
+    silent.clear();
+    RawConnection again(server_->Port());
+    ASSERT_TRUE(again.Send(Request("POST", "/save/submitsave/", "garbage")));
+    EXPECT_EQ(StatusLine(again.ReadResponse(5s)), "HTTP/1.1 200 OK");
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(other.Send(Request("POST", "/save/submitsave/", "garbage")));
+    EXPECT_EQ(StatusLine(other.ReadResponse(5s)), "HTTP/1.1 200 OK");
+}
+
 class TlsTest : public ServerFixture {
 protected:
     void Configure(ServerConfig& config) override {
@@ -276,6 +312,8 @@ TEST_P(TlsTest, TheProtocolRunsOverTls) {
 
 // The HTTP layer is the same whatever the store.
 INSTANTIATE_TEST_SUITE_P(Sqlite, HttpTest, testing::Values(Backend::Sqlite), BackendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, ConnectionLimitTest, testing::Values(Backend::Sqlite),
+                         BackendName);
 INSTANTIATE_TEST_SUITE_P(Sqlite, TimeoutTest, testing::Values(Backend::Sqlite), BackendName);
 INSTANTIATE_TEST_SUITE_P(Sqlite, TlsTest, testing::Values(Backend::Sqlite), BackendName);
 

@@ -49,8 +49,13 @@ struct ServerConfig {
     int Workers = 32;
     /// Threads that run the connections.
     int IoThreads = 2;
-    /// Open connections beyond this are closed at once.
+    /// Open connections beyond this are refused at once.
     int MaxConnections = 10000;
+    /// Open connections from one client address beyond this are refused at once, so that one
+    /// address cannot take every connection (raise it behind a proxy, which is one address).
+    int MaxConnectionsPerAddress = 1000;
+    /// Seconds a new connection may wait before its first byte.
+    int FirstByteTimeoutSeconds = 5;
     /// Seconds to read a request once its first byte has come.
     int ReadTimeoutSeconds = 10;
     /// Seconds to write an answer.
