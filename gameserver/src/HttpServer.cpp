@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
@@ -75,6 +76,7 @@ struct Shared {
     std::atomic<bool> Stopping{false};
     std::optional<ssl::context> Tls;
     std::optional<net::thread_pool> Workers;
+    std::optional<net::thread_pool> SlowWorkers;
 };
 
 template <class Stream>
@@ -270,7 +272,13 @@ private:
         auto request = std::make_shared<http::request<http::string_body>>(parser_->release());
         const bool keepAlive = request->keep_alive();
         ++shared_.Busy;
-        net::post(*shared_.Workers, [self = this->shared_from_this(), request, keepAlive] {
+        const std::string_view target = request->target();
+        const std::string_view path = target.substr(0, target.find('?'));
+        const auto& slow = shared_.Settings.SlowPaths;
+        net::thread_pool& pool = std::find(slow.begin(), slow.end(), path) != slow.end()
+                                     ? *shared_.SlowWorkers
+                                     : *shared_.Workers;
+        net::post(pool, [self = this->shared_from_this(), request, keepAlive] {
             const std::string_view target = request->target();
             const HttpRequestView view{request->method_string(), target.substr(0, target.find('?')),
                                        request->body(), self->peer_};
@@ -492,6 +500,7 @@ Result<std::unique_ptr<HttpServer>> HttpServer::Start(const HttpSettings& settin
                              std::to_string(settings.Port) + ": " + error.what());
     }
     state.Workers.emplace(static_cast<std::size_t>(settings.Workers));
+    state.SlowWorkers.emplace(static_cast<std::size_t>(settings.SlowWorkers));
     impl->Accept();
     for (const auto& context : impl->Contexts) {
         impl->Threads.emplace_back([raw = context.get(), &log = *state.Log] { Run(*raw, log); });
@@ -519,6 +528,7 @@ void HttpServer::Stop() {
             thread.join();
         }
         impl.State.Workers->join();
+        impl.State.SlowWorkers->join();
     });
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gameserver/store/Result.h"
 
@@ -22,6 +23,10 @@ struct HttpSettings {
     std::uint16_t Port = 0;
     int IoThreads = 2;
     int Workers = 32;
+    /// Requests for these paths run on a pool of their own, of SlowWorkers threads, so that
+    /// however many of them come the other requests never wait behind them.
+    std::vector<std::string> SlowPaths;
+    int SlowWorkers = 1;
     int MaxConnections = 10000;
     int MaxConnectionsPerAddress = 1000;
     std::size_t MaxBodyBytes = 0;

@@ -23,8 +23,10 @@ std::int64_t SteadyNow() {
         .count();
 }
 
-std::ptrdiff_t HashSlots() {
-    return std::clamp<std::ptrdiff_t>(std::thread::hardware_concurrency(), 1, 1024);
+std::int64_t UnixMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace
@@ -45,9 +47,11 @@ Service::Service(const ServerConfig& config, store::Store& store,
       store_(store),
       log_(std::move(log)),
       gate_(config),
-      limiter_(config.Limits),
-      dummyHash_(std::move(dummyHash)),
-      hashing_(HashSlots()) {}
+      dummyHash_(std::move(dummyHash)) {}
+
+std::vector<std::string> Service::HashingPaths() {
+    return {std::string(ServerApiUrl::Login)};
+}
 
 Result<std::unique_ptr<Service>> Service::Create(const ServerConfig& config, store::Store& store,
                                                  std::shared_ptr<spdlog::logger> log) {
@@ -154,6 +158,23 @@ Answer Service::Refused(const Result<Outcome>& outcome, const std::string& wemp)
     return answer;
 }
 
+Result<bool> Service::ClaimLoginAttempt(store::Transaction& transaction, const std::string& account,
+                                        const std::string& address) const {
+    // Wall-clock time, which every server on the store shares.
+    const std::int64_t now = UnixMilliseconds();
+    const std::int64_t windowStart = now - std::int64_t{config_.Limits.WindowSeconds} * 1000;
+    Result<std::int64_t> byAccount = transaction.ClaimLoginAttempt(account, now, windowStart);
+    if (!byAccount) {
+        return byAccount.ToStatus();
+    }
+    Result<std::int64_t> byAddress = transaction.ClaimLoginAttempt(address, now, windowStart);
+    if (!byAddress) {
+        return byAddress.ToStatus();
+    }
+    return byAccount.Value() <= config_.Limits.FailuresPerAccount &&
+           byAddress.Value() <= config_.Limits.FailuresPerAddress;
+}
+
 void Service::ForgetOldRequestIds() {
     const std::int64_t now = SteadyNow();
     std::int64_t due = nextForget_.load();
@@ -168,8 +189,13 @@ void Service::ForgetOldRequestIds() {
     const std::int64_t before =
         gate_.WindowStart() -
         static_cast<std::int64_t>(config_.ReplayWindowSeconds) * protocol::DateTime::TicksPerSecond;
-    Status forgotten = store_.Write([before](store::Transaction& transaction) {
-        return transaction.ForgetRequestIdsBefore(before);
+    const std::int64_t loginWindowStart =
+        UnixMilliseconds() - std::int64_t{config_.Limits.WindowSeconds} * 1000;
+    Status forgotten = store_.Write([&](store::Transaction& transaction) {
+        if (Status ids = transaction.ForgetRequestIdsBefore(before); !ids) {
+            return ids;
+        }
+        return transaction.ForgetLoginAttemptsBefore(loginWindowStart);
     });
     if (!forgotten) {
         log_->warn("cannot forget old request ids: {}", forgotten.Message());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <sstream>
+#include <thread>
+
 #include "TestSupport.h"
 
 namespace gameserver::test {
@@ -73,6 +77,56 @@ TEST_P(LoginTest, TheEmployeeNumberIsComparedAsTyped) {
     EXPECT_EQ(ErrorCode(game.Login(" 1234567", "benar-sekali")), "3002");
     EXPECT_EQ(ErrorCode(game.Login("1234567", "Benar-sekali")), "3002");
     EXPECT_EQ(ErrorCode(game.Login("1234567", "benar-sekali")), "");
+}
+
+// Guesses sent all at once are counted before any is verified: no more of them reach the
+// password check than the limit lets through one by one.
+TEST_P(LoginTest, SimultaneousGuessesAreCountedBeforeTheyAreVerified) {
+    AddAccounts({Account("1111111", "benar-sekali")});
+    constexpr int kGuesses = 32;
+    std::vector<std::string> answers(kGuesses);
+    std::vector<std::thread> guessers;
+    for (int i = 0; i < kGuesses; ++i) {
+        guessers.emplace_back([&, i] {
+            GameClient game = Client("device-" + std::to_string(i));
+            answers[i] = ErrorCode(game.Login("1111111", "tebakan-" + std::to_string(i)));
+        });
+    }
+    for (std::thread& guesser : guessers) {
+        guesser.join();
+    }
+    for (const std::string& code : answers) {
+        EXPECT_EQ(code, "3002");
+    }
+    std::istringstream log(LogText());
+    int verified = 0;
+    for (std::string line; std::getline(log, line);) {
+        verified += line.find("failed login for 1111111") != std::string::npos &&
+                    line.find("too many failures") == std::string::npos;
+    }
+    EXPECT_EQ(verified, 3);
+    EXPECT_EQ(ErrorCode(Client("device-a").Login("1111111", "benar-sekali")), "3002");
+}
+
+// Once an address is over its limit, its logins cost no password hashing at all.
+TEST_P(LoginTest, ALockedAddressIsRefusedWithoutHashing) {
+    AddAccounts({Account("1111111", "benar-sekali")});
+    GameClient game = Client("device-a");
+    auto slowest = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 8; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(ErrorCode(game.Login("900000" + std::to_string(i), "salah")), "3002");
+        slowest = std::min(slowest, std::chrono::steady_clock::now() - started);
+    }
+    constexpr int kRefused = 20;
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRefused; ++i) {
+        EXPECT_EQ(ErrorCode(game.Login("1111111", "benar-sekali")), "3002");
+    }
+    const auto each = (std::chrono::steady_clock::now() - started) / kRefused;
+    EXPECT_LT(each, slowest / 2) << "a hash takes "
+                                 << std::chrono::duration<double, std::milli>(slowest).count()
+                                 << " ms";
 }
 
 DERMAGA_BOTH_STORES(LoginTest);

@@ -24,8 +24,10 @@ struct StoreSettings {
     bool operator==(const StoreSettings&) const = default;
 };
 
-/// Failed logins counted over a sliding window; once either count reaches its limit, logins
-/// of that account or from that address are refused until old failures leave the window.
+/// Login attempts counted in the store, shared by every server on it, over a window that
+/// begins with the first attempt; once either count reaches its limit, logins of that account
+/// or from that address are refused until the window ends. A successful login clears the
+/// account's count and takes itself off the address's.
 struct LoginLimits {
     int FailuresPerAccount = 5;
     int FailuresPerAddress = 50;
