@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "LogText.h"
 #include "Service.h"
 #include "protocol/ServerMessages.h"
 #include "protocol/ServerResponses.h"
@@ -87,7 +88,7 @@ Answer Service::Login(const HttpRequestView& request) {
         verified = VerifyPassword(account ? account->PasswordHash : dummyHash_, *auth->Password);
     }
     if (!allowed || !account || !verified) {
-        log_->warn("failed login for {} from {}{}", wemp, request.Peer,
+        log_->warn("failed login for {} from {}{}", LogText(wemp), request.Peer,
                    allowed ? "" : " (too many failures)");
         Answer answer = Refusal(MessageErrorCode::ERROR_CODE_FAILED_LOGIN);
         answer.Wemp = wemp;
@@ -134,7 +135,7 @@ Answer Service::Login(const HttpRequestView& request) {
         proto::User{account->Wemp, account->Name, account->Gender == "female" ? "F" : "M",
                     account->BranchId, account->DivisionId};
     response.eventId = event ? static_cast<int>(event->Id) : 0;
-    log_->info("login of {} from {}", wemp, request.Peer);
+    log_->info("login of {} from {}", LogText(wemp), request.Peer);
     return Success(response, wemp);
 }
 
@@ -174,7 +175,7 @@ Answer Service::Logout(const HttpRequestView& request) {
     if (Result<Outcome> result = Concluded(written, outcome); !result || outcome != Outcome::Done) {
         return Refused(result, wemp);
     }
-    log_->info("logout of {}", wemp);
+    log_->info("logout of {}", LogText(wemp));
     return Success(proto::LoginResponse{}, wemp);
 }
 

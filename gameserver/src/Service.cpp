@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "LogText.h"
 #include "protocol/ServerApiUrl.h"
 
 namespace gameserver {
@@ -94,15 +95,18 @@ HttpReply Service::Handle(const HttpRequestView& request) {
             .count();
     ForgetOldRequestIds();
     if (answer.Code == 0) {
-        log_->debug("{} from {} for {}: ok ({:.1f} ms)", request.Path, request.Peer, answer.Wemp,
-                    milliseconds);
+        if (log_->should_log(spdlog::level::debug)) {
+            log_->debug("{} from {} for {}: ok ({:.1f} ms)", request.Path, request.Peer,
+                        LogText(answer.Wemp), milliseconds);
+        }
         return HttpReply{200, std::move(answer.Body)};
     }
     const auto level = answer.Code == MessageErrorCode::ERROR_INTERNAL_SERVER_ERROR
                            ? spdlog::level::err
                            : spdlog::level::info;
     log_->log(level, "{} from {} for {}: error {} {} ({:.1f} ms)", request.Path, request.Peer,
-              answer.Wemp.empty() ? "-" : answer.Wemp, answer.Code, answer.Target, milliseconds);
+              answer.Wemp.empty() ? "-" : LogText(answer.Wemp), answer.Code, answer.Target,
+              milliseconds);
     return HttpReply{200, ErrorBody(answer.Code, answer.Target)};
 }
 
@@ -147,7 +151,7 @@ Result<Service::Outcome> Service::RunGuarded(const std::string& requestId, std::
 Answer Service::Refused(const Result<Outcome>& outcome, const std::string& wemp) {
     Answer answer;
     if (!outcome) {
-        log_->error("store failure for {}: {}", wemp, outcome.Message());
+        log_->error("store failure for {}: {}", LogText(wemp), outcome.Message());
         answer = Refusal(MessageErrorCode::ERROR_INTERNAL_SERVER_ERROR);
     } else if (outcome.Value() == Outcome::Replayed) {
         answer = Refusal(MessageErrorCode::ERROR_CODE_INVALID_REQUEST_ID, "RequestId");

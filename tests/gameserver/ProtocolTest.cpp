@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "TestSupport.h"
 
 namespace gameserver::test {
@@ -142,6 +144,34 @@ TEST_P(ProtocolTest, BodiesOfManyMembersCostTheirLength) {
         EXPECT_EQ(answer.Status, 200) << name;
         EXPECT_NE(answer.Body.find(R"("Error")"), std::string::npos) << name << answer.Body;
     }
+}
+
+// Employee numbers come from outside, before any password: the log shows them escaped and
+// cut, so that none can write a line of its own or flood the log.
+TEST_P(ProtocolTest, OutsideValuesCannotForgeOrFloodTheLog) {
+    GameClient game = Client("device-a");
+    const std::string forged =
+        "1234567\n[2026-01-01 00:00:00.000] [test-server] [info] login of 7654321";
+    for (const std::string& wemp : {forged,
+                                    std::string("12\x1b[31m34\0"
+                                                "56\\x0a",
+                                                14),
+                                    std::string(10000, '9')}) {
+        EXPECT_EQ(ErrorCode(game.SubmitSave(wemp, "save")), "3004");
+    }
+    const std::string log = LogText();
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        // Every line is one the server began: a time stamp, then the logger's name.
+        EXPECT_EQ(line.find("] [test-server] ["), 24u) << line;
+        EXPECT_LT(line.size(), 400u) << line.substr(0, 100);
+        for (const char c : line) {
+            EXPECT_GE(static_cast<unsigned char>(c), 0x20) << line;
+        }
+    }
+    EXPECT_NE(log.find("for 1234567\\x0a[2026-01-01"), std::string::npos) << log;
+    EXPECT_NE(log.find("for 12\\x1b[31m34\\x0056\\x5cx:"), std::string::npos) << log;
+    EXPECT_NE(log.find("... (10000 bytes)"), std::string::npos) << log;
 }
 
 TEST_P(ProtocolTest, EnvelopesAreReadInAnyJsonSpelling) {
