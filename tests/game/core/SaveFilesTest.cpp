@@ -229,8 +229,47 @@ std::string FlipByte(std::string bytes, std::size_t fromEnd) {
     return bytes;
 }
 
+// A file of the kind in `like` (its magic and version) around another payload, with a
+// matching length and CRC-32.
+std::string Rewrapped(const std::string& like, const std::string& payload) {
+    std::uint32_t crc = 0xffffffffu;
+    for (const char c : payload) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    crc = ~crc;
+    std::string file = like.substr(0, 8);
+    for (const std::uint32_t value : {static_cast<std::uint32_t>(payload.size()), crc}) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            file += static_cast<char>((value >> shift) & 0xff);
+        }
+    }
+    return file + payload;
+}
+
+// CBOR arrays of one element each, nested `depth` deep around a zero.
+std::string NestedArrays(std::size_t depth) {
+    return std::string(depth, '\x81') + '\0';
+}
+
 TEST_F(SaveFiles, ADamagedFileIsRefusedKeptAsideAndChangesNothing) {
     const Damage cases[] = {
+        {"save nesting 100k arrays", "savedata.dat",
+         [](std::string b) { return Rewrapped(b, NestedArrays(100000)); }},
+        {"save nesting 65 arrays", "savedata.dat",
+         [](std::string b) { return Rewrapped(b, NestedArrays(65)); }},
+        {"save nesting 100k indefinite arrays and maps", "savedata.dat",
+         [](std::string b) {
+             std::string payload;
+             for (int i = 0; i < 50000; ++i) {
+                 payload += "\x9f\xbf\x00";
+             }
+             return Rewrapped(b, payload);
+         }},
+        {"account nesting 100k tags", "user.dat",
+         [](std::string b) { return Rewrapped(b, std::string(100000, '\xc1') + '\0'); }},
         {"truncated save", "savedata.dat", [](std::string b) { return b.substr(0, b.size() / 2); }},
         {"save shorter than its header", "savedata.dat",
          [](std::string b) { return b.substr(0, 10); }},
