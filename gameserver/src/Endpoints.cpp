@@ -190,6 +190,7 @@ Answer Service::ValidateDevice(const HttpRequestView& request) {
         return Missing(*missing);
     }
     const std::string& wemp = *message.Wemp;
+    const std::string addressSubject = AddressSubject(request.Peer);
     Outcome outcome = Outcome::Done;
     bool valid = false;
     Status read = store_.Write([&](store::Transaction& transaction) -> Status {
@@ -197,11 +198,22 @@ Answer Service::ValidateDevice(const HttpRequestView& request) {
             !claimed || outcome != Outcome::Done) {
             return claimed;
         }
-        Result<std::optional<store::Account>> account = transaction.FindAccount(wemp);
-        if (account && account.Value()) {
-            valid = account.Value()->DeviceId == message.DeviceId;
+        // A device id is what saves and scores are accepted on, so guessing one counts
+        // against the address as a password guess does; an address over its limit learns
+        // nothing.
+        Result<std::int64_t> attempts = CountAttempt(transaction, addressSubject);
+        if (!attempts) {
+            return attempts.ToStatus();
         }
-        return account.ToStatus();
+        if (attempts.Value() > config_.Limits.FailuresPerAddress) {
+            return {};
+        }
+        Result<std::optional<store::Account>> account = transaction.FindAccount(wemp);
+        if (!account) {
+            return account.ToStatus();
+        }
+        valid = account.Value() && account.Value()->DeviceId == message.DeviceId;
+        return valid ? transaction.ReleaseLoginAttempt(addressSubject) : Status();
     });
     if (Result<Outcome> result = Concluded(read, outcome); !result || outcome != Outcome::Done) {
         return Refused(result, wemp);

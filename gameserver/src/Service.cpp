@@ -162,16 +162,21 @@ Answer Service::Refused(const Result<Outcome>& outcome, const std::string& wemp)
     return answer;
 }
 
-Result<bool> Service::ClaimLoginAttempt(store::Transaction& transaction, const std::string& account,
-                                        const std::string& address) const {
+Result<std::int64_t> Service::CountAttempt(store::Transaction& transaction,
+                                           const std::string& subject) const {
     // Wall-clock time, which every server on the store shares.
     const std::int64_t now = UnixMilliseconds();
-    const std::int64_t windowStart = now - std::int64_t{config_.Limits.WindowSeconds} * 1000;
-    Result<std::int64_t> byAccount = transaction.ClaimLoginAttempt(account, now, windowStart);
+    return transaction.ClaimLoginAttempt(subject, now,
+                                         now - std::int64_t{config_.Limits.WindowSeconds} * 1000);
+}
+
+Result<bool> Service::ClaimLoginAttempt(store::Transaction& transaction, const std::string& account,
+                                        const std::string& address) const {
+    Result<std::int64_t> byAccount = CountAttempt(transaction, account);
     if (!byAccount) {
         return byAccount.ToStatus();
     }
-    Result<std::int64_t> byAddress = transaction.ClaimLoginAttempt(address, now, windowStart);
+    Result<std::int64_t> byAddress = CountAttempt(transaction, address);
     if (!byAddress) {
         return byAddress.ToStatus();
     }

@@ -70,6 +70,9 @@ private:
     Answer Refused(const Result<Outcome>& outcome, const std::string& wemp);
     // Forgets request ids and login attempts that have left their windows, now and then.
     void ForgetOldRequestIds();
+    // Counts one attempt of the subject in the store; the attempts within its window.
+    Result<std::int64_t> CountAttempt(store::Transaction& transaction,
+                                      const std::string& subject) const;
     // Counts a login attempt against the account and the address (their store subjects); false
     // when either is over its limit.
     Result<bool> ClaimLoginAttempt(store::Transaction& transaction, const std::string& account,

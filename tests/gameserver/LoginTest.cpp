@@ -129,6 +129,20 @@ TEST_P(LoginTest, ALockedAddressIsRefusedWithoutHashing) {
                                  << " ms";
 }
 
+// Asking whether a device is bound is a guess at the credential saves are accepted on: wrong
+// guesses count against the address as wrong passwords do, and a locked address learns nothing.
+TEST_P(LoginTest, DeviceChecksShareTheAddressLimit) {
+    AddAccounts({Account("1111111", "benar-sekali")});
+    GameClient player = Client("device-a");
+    ASSERT_EQ(ErrorCode(player.Login("1111111", "benar-sekali")), "");
+    EXPECT_TRUE(player.Validate("1111111").IsDeviceValid);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(Client("device-guess-" + std::to_string(i)).Validate("1111111").IsDeviceValid);
+    }
+    EXPECT_FALSE(player.Validate("1111111").IsDeviceValid);
+    EXPECT_EQ(ErrorCode(Client("device-b").Login("1111111", "benar-sekali")), "3002");
+}
+
 DERMAGA_BOTH_STORES(LoginTest);
 
 }  // namespace
