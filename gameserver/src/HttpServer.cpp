@@ -198,6 +198,13 @@ private:
             WritePlain(http::status::bad_request, "malformed request\n");
             return;
         }
+        // Refused before a byte of the body is read: a body only costs what its message can.
+        const std::size_t limit = BodyLimit(header.target());
+        if (parser_->content_length().value_or(0) > limit) {
+            Refuse(http::error::body_limit);
+            return;
+        }
+        parser_->body_limit(limit);
         if (beast::iequals(header[http::field::expect], "100-continue")) {
             // Clients that ask may wait before sending the body; tell them to go on.
             continue_.emplace(http::status::continue_, header.version());
@@ -213,6 +220,16 @@ private:
             return;
         }
         ReadBody();
+    }
+
+    std::size_t BodyLimit(std::string_view target) const {
+        const std::string_view path = target.substr(0, target.find('?'));
+        for (const auto& [limited, bytes] : shared_.Settings.PathBodyLimits) {
+            if (limited == path) {
+                return std::min(bytes, shared_.Settings.MaxBodyBytes);
+            }
+        }
+        return shared_.Settings.MaxBodyBytes;
     }
 
     void ReadBody() {

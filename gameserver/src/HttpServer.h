@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gameserver/store/Result.h"
@@ -30,6 +31,8 @@ struct HttpSettings {
     int MaxConnections = 10000;
     int MaxConnectionsPerAddress = 1000;
     std::size_t MaxBodyBytes = 0;
+    /// Smaller body limits for these paths, whose messages are never larger.
+    std::vector<std::pair<std::string, std::size_t>> PathBodyLimits;
     std::chrono::seconds ReadTimeout{10};
     std::chrono::seconds WriteTimeout{10};
     std::chrono::seconds IdleTimeout{60};

@@ -97,6 +97,7 @@ Result<std::unique_ptr<Server>> Server::Start(ServerConfig config, ServerOptions
     http.IoThreads = settings.IoThreads;
     http.Workers = settings.Workers;
     http.SlowPaths = Service::HashingPaths();
+    http.PathBodyLimits = Service::BodyLimits();
     http.SlowWorkers =
         std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, settings.Workers);
     http.MaxConnections = settings.MaxConnections;

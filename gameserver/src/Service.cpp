@@ -50,6 +50,18 @@ Service::Service(const ServerConfig& config, store::Store& store,
       gate_(config),
       dummyHash_(std::move(dummyHash)) {}
 
+std::vector<std::pair<std::string, std::size_t>> Service::BodyLimits() {
+    // Ten times the largest such message the game sends, envelope and Base64 included.
+    constexpr std::size_t kSmallMessage = 16 * 1024;
+    std::vector<std::pair<std::string, std::size_t>> limits;
+    for (const std::string_view path :
+         {ServerApiUrl::Login, ServerApiUrl::Logout, ServerApiUrl::ValidateDeviceId,
+          ServerApiUrl::LoadSave, ServerApiUrl::SubmitScore, ServerApiUrl::SubmitPlaySession}) {
+        limits.emplace_back(path, kSmallMessage);
+    }
+    return limits;
+}
+
 std::vector<std::string> Service::HashingPaths() {
     return {std::string(ServerApiUrl::Login)};
 }

@@ -39,6 +39,9 @@ public:
     /// own, as many as there are cores (argon2id takes tens of megabytes and a core per hash),
     /// so that a flood of logins queues behind itself and never in front of a save.
     static std::vector<std::string> HashingPaths();
+    /// The largest body of each endpoint whose messages are small; a save may use the whole
+    /// body limit.
+    static std::vector<std::pair<std::string, std::size_t>> BodyLimits();
 
 private:
     // What a transaction found besides doing its work.

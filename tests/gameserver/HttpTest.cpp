@@ -77,6 +77,26 @@ TEST_P(HttpTest, BodiesOverTheSizeLimitAreRefusedBeforeTheyAreRead) {
     EXPECT_NE(answer.Body.find("1005"), std::string::npos);
 }
 
+class BodyLimitTest : public ServerFixture {};
+
+// A login is kilobytes; only a save may use the whole body limit.
+TEST_P(BodyLimitTest, EndpointsOfSmallMessagesTakeOnlySmallBodies) {
+    RawConnection connection(server_->Port());
+    ASSERT_TRUE(
+        connection.Send("POST /auth/login/ HTTP/1.1\r\nHost: x\r\n"
+                        "Content-Length: 3000000\r\n\r\n"));
+    EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 413 Payload Too Large");
+    RawConnection chunked(server_->Port());
+    ASSERT_TRUE(
+        chunked.Send("POST /auth/login/ HTTP/1.1\r\nHost: x\r\n"
+                     "Transfer-Encoding: chunked\r\n\r\n5000\r\n" +
+                     std::string(0x5000, 'x') + "\r\n0\r\n\r\n"));
+    EXPECT_EQ(StatusLine(chunked.ReadResponse(5s)), "HTTP/1.1 413 Payload Too Large");
+    RawConnection save(server_->Port());
+    ASSERT_TRUE(save.Send(Request("POST", "/save/submitsave/", std::string(30000, 'x'))));
+    EXPECT_EQ(StatusLine(save.ReadResponse(5s)), "HTTP/1.1 200 OK");
+}
+
 TEST_P(HttpTest, ConnectionsStayOpenBetweenRequestsUnlessTheClientCloses) {
     RawConnection connection(server_->Port());
     for (int i = 0; i < 3; ++i) {
@@ -312,6 +332,7 @@ TEST_P(TlsTest, TheProtocolRunsOverTls) {
 
 // The HTTP layer is the same whatever the store.
 INSTANTIATE_TEST_SUITE_P(Sqlite, HttpTest, testing::Values(Backend::Sqlite), BackendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, BodyLimitTest, testing::Values(Backend::Sqlite), BackendName);
 INSTANTIATE_TEST_SUITE_P(Sqlite, ConnectionLimitTest, testing::Values(Backend::Sqlite),
                          BackendName);
 INSTANTIATE_TEST_SUITE_P(Sqlite, TimeoutTest, testing::Values(Backend::Sqlite), BackendName);
