@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "LogText.h"
 #include "Service.h"
 #include "protocol/ServerMessages.h"
 #include "protocol/ServerResponses.h"
@@ -27,17 +28,14 @@ std::int64_t UnixNow() {
         .count();
 }
 
-// Holds one of the argon2id slots for its lifetime.
-class HashSlot {
-public:
-    explicit HashSlot(std::counting_semaphore<1024>& slots) : slots_(slots) { slots_.acquire(); }
-    ~HashSlot() { slots_.release(); }
-    HashSlot(const HashSlot&) = delete;
-    HashSlot& operator=(const HashSlot&) = delete;
+// The login attempt counts' subjects in the store: one per account, one per client address.
+std::string AccountSubject(std::string_view wemp) {
+    return "account:" + std::string(wemp);
+}
 
-private:
-    std::counting_semaphore<1024>& slots_;
-};
+std::string AddressSubject(std::string_view peer) {
+    return "address:" + std::string(peer);
+}
 
 }  // namespace
 
@@ -58,13 +56,23 @@ Answer Service::Login(const HttpRequestView& request) {
         return Missing(*missing);
     }
     const std::string& wemp = *auth->Wemp;
+    const std::string accountSubject = AccountSubject(wemp);
+    const std::string addressSubject = AddressSubject(request.Peer);
     std::optional<store::Account> account;
+    bool allowed = false;
     Outcome outcome = Outcome::Done;
     Status found = store_.Write([&](store::Transaction& transaction) -> Status {
         if (Status claimed = Claim(transaction, *message.RequestId, stampTicks, outcome);
             !claimed || outcome != Outcome::Done) {
             return claimed;
         }
+        // The attempt is counted before its password is looked at, so that attempts at once
+        // cannot all slip under the limit.
+        Result<bool> claimed = ClaimLoginAttempt(transaction, accountSubject, addressSubject);
+        if (!claimed) {
+            return claimed.ToStatus();
+        }
+        allowed = claimed.Value();
         Result<std::optional<store::Account>> read = transaction.FindAccount(wemp);
         if (read) {
             account = std::move(read.Value());
@@ -75,30 +83,23 @@ Answer Service::Login(const HttpRequestView& request) {
         return Refused(result, wemp);
     }
 
-    // Unknown accounts, wrong passwords and refused attempts all cost one verification and
-    // get the same answer, so neither the answer nor its time tells them apart.
-    const auto now = LoginLimiter::Clock::now();
-    const bool allowed = limiter_.Allowed(wemp, request.Peer, now);
+    // Unknown accounts and wrong passwords cost one verification each and get the same answer,
+    // so neither the answer nor its time tells them apart. An account or address over its
+    // limit gets that answer too, at once: its attempts must not keep the hashing busy.
     bool verified = false;
-    {
-        HashSlot slot(hashing_);
+    if (allowed) {
         verified = VerifyPassword(account ? account->PasswordHash : dummyHash_, *auth->Password);
     }
     if (!allowed || !account || !verified) {
-        if (allowed) {
-            limiter_.RecordFailure(wemp, request.Peer, now);
-        }
-        log_->warn("failed login for {} from {}{}", wemp, request.Peer,
+        log_->warn("failed login for {} from {}{}", LogText(wemp), request.Peer,
                    allowed ? "" : " (too many failures)");
         Answer answer = Refusal(MessageErrorCode::ERROR_CODE_FAILED_LOGIN);
         answer.Wemp = wemp;
         return answer;
     }
-    limiter_.RecordSuccess(wemp);
 
     std::optional<std::string> rehashed;
     if (PasswordNeedsRehash(account->PasswordHash, config_.Passwords)) {
-        HashSlot slot(hashing_);
         Result<std::string> hash = HashPassword(*auth->Password, config_.Passwords);
         if (hash) {
             rehashed = std::move(hash.Value());
@@ -106,6 +107,14 @@ Answer Service::Login(const HttpRequestView& request) {
     }
     std::optional<store::Event> event;
     Status bound = store_.Write([&](store::Transaction& transaction) -> Status {
+        // A successful login clears the account's failures and gives its address's attempt
+        // back; the address keeps the count of its failures.
+        if (Status cleared = transaction.ClearLoginAttempts(accountSubject); !cleared) {
+            return cleared;
+        }
+        if (Status released = transaction.ReleaseLoginAttempt(addressSubject); !released) {
+            return released;
+        }
         Result<bool> set = transaction.SetDevice(wemp, *message.DeviceId);
         if (!set) {
             return set.ToStatus();
@@ -129,7 +138,7 @@ Answer Service::Login(const HttpRequestView& request) {
         proto::User{account->Wemp, account->Name, account->Gender == "female" ? "F" : "M",
                     account->BranchId, account->DivisionId};
     response.eventId = event ? static_cast<int>(event->Id) : 0;
-    log_->info("login of {} from {}", wemp, request.Peer);
+    log_->info("login of {} from {}", LogText(wemp), request.Peer);
     return Success(response, wemp);
 }
 
@@ -170,7 +179,7 @@ Answer Service::Logout(const HttpRequestView& request) {
     if (Result<Outcome> result = Concluded(written, outcome); !result || outcome != Outcome::Done) {
         return Refused(result, wemp);
     }
-    log_->info("logout of {}", wemp);
+    log_->info("logout of {}", LogText(wemp));
     return Success(proto::LoginResponse{}, wemp);
 }
 
@@ -186,6 +195,7 @@ Answer Service::ValidateDevice(const HttpRequestView& request) {
         return Missing(*missing);
     }
     const std::string& wemp = *message.Wemp;
+    const std::string addressSubject = AddressSubject(request.Peer);
     Outcome outcome = Outcome::Done;
     bool valid = false;
     Status read = store_.Write([&](store::Transaction& transaction) -> Status {
@@ -193,11 +203,22 @@ Answer Service::ValidateDevice(const HttpRequestView& request) {
             !claimed || outcome != Outcome::Done) {
             return claimed;
         }
-        Result<std::optional<store::Account>> account = transaction.FindAccount(wemp);
-        if (account && account.Value()) {
-            valid = account.Value()->DeviceId == message.DeviceId;
+        // A device id is what saves and scores are accepted on, so guessing one counts
+        // against the address as a password guess does; an address over its limit learns
+        // nothing.
+        Result<std::int64_t> attempts = CountAttempt(transaction, addressSubject);
+        if (!attempts) {
+            return attempts.ToStatus();
         }
-        return account.ToStatus();
+        if (attempts.Value() > config_.Limits.FailuresPerAddress) {
+            return {};
+        }
+        Result<std::optional<store::Account>> account = transaction.FindAccount(wemp);
+        if (!account) {
+            return account.ToStatus();
+        }
+        valid = account.Value() && account.Value()->DeviceId == message.DeviceId;
+        return valid ? transaction.ReleaseLoginAttempt(addressSubject) : Status();
     });
     if (Result<Outcome> result = Concluded(read, outcome); !result || outcome != Outcome::Done) {
         return Refused(result, wemp);

@@ -2,15 +2,19 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace gameserver {
@@ -22,10 +26,16 @@ namespace net = boost::asio;
 namespace ssl = net::ssl;
 using tcp = net::ip::tcp;
 
+// The header and the trailer section of a chunked body together.
 constexpr std::uint32_t kHeaderLimit = 16 * 1024;
+constexpr std::size_t kTrailerFields = 64;
+constexpr std::size_t kChunkExtensions = 1024;
 // An idle connection holds no more than this until its next request starts.
 constexpr std::size_t kFirstRead = 4 * 1024;
 constexpr std::size_t kBodyRead = 64 * 1024;
+// What a connection may hold unparsed: a body piece and a header's worth. Bodies pass through,
+// so only a chunk line that never ends or an endless trailer section can fill it.
+constexpr std::size_t kPendingLimit = kBodyRead + kHeaderLimit;
 constexpr auto kDrainTime = std::chrono::seconds(5);
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 // After refusing a request, what the client still sends is read and dropped for a while, so
@@ -39,17 +49,34 @@ bool IsMalformed(const beast::error_code& error) {
            error != http::error::partial_message;
 }
 
+// A handler that throws (the parser's field storage does, for one) loses its connection: the
+// handler and the session it holds are gone with the exception, and the thread carries on.
+void Run(net::io_context& context, spdlog::logger& log) {
+    for (;;) {
+        try {
+            context.run();
+            return;
+        } catch (const std::exception& error) {
+            log.error("a connection failed: {}", error.what());
+        }
+    }
+}
+
 // What the connections share with the server; it outlives every connection.
 struct Shared {
     HttpSettings Settings;
     HttpHandler Handler;
     std::shared_ptr<spdlog::logger> Log;
     std::atomic<int> Connections{0};
+    std::mutex AddressesMutex;
+    // Open connections per client address; addresses without any are removed.
+    std::unordered_map<std::string, int> Addresses;
     // Requests handed to the workers whose answer is not written yet.
     std::atomic<int> Busy{0};
     std::atomic<bool> Stopping{false};
     std::optional<ssl::context> Tls;
     std::optional<net::thread_pool> Workers;
+    std::optional<net::thread_pool> SlowWorkers;
 };
 
 template <class Stream>
@@ -57,10 +84,27 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
 public:
     template <class... Args>
     Session(Shared& shared, std::string peer, Args&&... args)
-        : shared_(shared), peer_(std::move(peer)), stream_(std::forward<Args>(args)...) {
+        : shared_(shared),
+          peer_(std::move(peer)),
+          stream_(std::forward<Args>(args)...),
+          onChunkHeader_(
+              [this](std::uint64_t size, std::string_view extensions, beast::error_code& error) {
+                  if (extensions.size() > kChunkExtensions) {
+                      error = http::error::bad_chunk_extension;
+                  } else if (size == 0) {
+                      CheckTrailers(extensions, error);
+                  }
+              }) {
         ++shared_.Connections;
     }
-    ~Session() { --shared_.Connections; }
+    ~Session() {
+        --shared_.Connections;
+        std::lock_guard lock(shared_.AddressesMutex);
+        const auto entry = shared_.Addresses.find(peer_);
+        if (--entry->second == 0) {
+            shared_.Addresses.erase(entry);
+        }
+    }
 
     // Called on the accepting thread; from here on only the connection's own thread touches it.
     void Run() {
@@ -91,12 +135,16 @@ private:
         parser_.emplace();
         parser_->header_limit(kHeaderLimit);
         parser_->body_limit(shared_.Settings.MaxBodyBytes);
+        parser_->on_chunk_header(onChunkHeader_);
         if (buffer_.size() > 0) {
             ReadHeader();
             return;
         }
         buffer_.shrink_to_fit();
-        Lowest().expires_after(shared_.Settings.IdleTimeout);
+        // A connection that has not asked anything yet gets far less time than one that has.
+        Lowest().expires_after(served_ ? shared_.Settings.IdleTimeout
+                                       : shared_.Settings.FirstByteTimeout);
+        served_ = true;
         stream_.async_read_some(
             buffer_.prepare(kFirstRead),
             [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
@@ -112,9 +160,30 @@ private:
         Lowest().expires_after(shared_.Settings.ReadTimeout);
         http::async_read_header(
             stream_, buffer_, *parser_,
-            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+            [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
+                self->headerBytes_ = bytes;
                 self->OnHeader(error);
             });
+    }
+
+    // The parser calls this for the last chunk once the whole trailer section is in the buffer,
+    // right after the chunk's line and before it stores a single trailer field.
+    void CheckTrailers(std::string_view extensions, beast::error_code& error) {
+        const char* const sectionStart = extensions.data() + extensions.size();
+        const char* const bufferEnd =
+            static_cast<const char*>(buffer_.data().data()) + buffer_.size();
+        const std::string_view rest(sectionStart,
+                                    static_cast<std::size_t>(bufferEnd - sectionStart));
+        // Every field line follows a CRLF; the section ends with an empty line.
+        const std::size_t sectionEnd = rest.find("\r\n\r\n");
+        std::size_t fields = 0;
+        for (std::size_t at = rest.find("\r\n"); at < sectionEnd; at = rest.find("\r\n", at + 2)) {
+            ++fields;
+        }
+        if (sectionEnd == std::string_view::npos || headerBytes_ + sectionEnd > kHeaderLimit ||
+            fields > kTrailerFields) {
+            error = http::error::header_limit;
+        }
     }
 
     void OnHeader(beast::error_code error) {
@@ -123,6 +192,19 @@ private:
             return;
         }
         const auto& header = parser_->get();
+        // A transfer coding without chunked last leaves the body's end to guesswork; a proxy in
+        // front may guess differently and pass the rest on as a request of its own.
+        if (header.count(http::field::transfer_encoding) > 0 && !parser_->chunked()) {
+            WritePlain(http::status::bad_request, "malformed request\n");
+            return;
+        }
+        // Refused before a byte of the body is read: a body only costs what its message can.
+        const std::size_t limit = BodyLimit(header.target());
+        if (parser_->content_length().value_or(0) > limit) {
+            Refuse(http::error::body_limit);
+            return;
+        }
+        parser_->body_limit(limit);
         if (beast::iequals(header[http::field::expect], "100-continue")) {
             // Clients that ask may wait before sending the body; tell them to go on.
             continue_.emplace(http::status::continue_, header.version());
@@ -138,6 +220,16 @@ private:
             return;
         }
         ReadBody();
+    }
+
+    std::size_t BodyLimit(std::string_view target) const {
+        const std::string_view path = target.substr(0, target.find('?'));
+        for (const auto& [limited, bytes] : shared_.Settings.PathBodyLimits) {
+            if (limited == path) {
+                return std::min(bytes, shared_.Settings.MaxBodyBytes);
+            }
+        }
+        return shared_.Settings.MaxBodyBytes;
     }
 
     void ReadBody() {
@@ -163,6 +255,19 @@ private:
             WritePlain(http::status::payload_too_large, "request body too large\n");
         } else if (error == http::error::header_limit) {
             WritePlain(http::status::request_header_fields_too_large, "request header too large\n");
+        } else if (error == http::error::buffer_overflow) {
+            // The chunk line is complete when the trailer section is what does not end.
+            std::string_view pending(static_cast<const char*>(buffer_.data().data()),
+                                     buffer_.size());
+            if (pending.starts_with("\r\n")) {
+                pending.remove_prefix(2);
+            }
+            if (pending.find("\r\n") == std::string_view::npos) {
+                WritePlain(http::status::bad_request, "malformed request\n");
+            } else {
+                WritePlain(http::status::request_header_fields_too_large,
+                           "request header too large\n");
+            }
         } else if (IsMalformed(error)) {
             WritePlain(http::status::bad_request, "malformed request\n");
         } else {
@@ -184,7 +289,13 @@ private:
         auto request = std::make_shared<http::request<http::string_body>>(parser_->release());
         const bool keepAlive = request->keep_alive();
         ++shared_.Busy;
-        net::post(*shared_.Workers, [self = this->shared_from_this(), request, keepAlive] {
+        const std::string_view target = request->target();
+        const std::string_view path = target.substr(0, target.find('?'));
+        const auto& slow = shared_.Settings.SlowPaths;
+        net::thread_pool& pool = std::find(slow.begin(), slow.end(), path) != slow.end()
+                                     ? *shared_.SlowWorkers
+                                     : *shared_.Workers;
+        net::post(pool, [self = this->shared_from_this(), request, keepAlive] {
             const std::string_view target = request->target();
             const HttpRequestView view{request->method_string(), target.substr(0, target.find('?')),
                                        request->body(), self->peer_};
@@ -259,11 +370,28 @@ private:
     Shared& shared_;
     std::string peer_;
     Stream stream_;
-    beast::flat_buffer buffer_;
+    beast::flat_buffer buffer_{kPendingLimit};
     std::optional<http::request_parser<http::string_body>> parser_;
+    std::size_t headerBytes_ = 0;
+    bool served_ = false;
+    std::function<void(std::uint64_t, std::string_view, beast::error_code&)> onChunkHeader_;
     std::optional<http::response<http::empty_body>> continue_;
     std::optional<http::response<http::string_body>> response_;
 };
+
+// Tells a connection over the limits why it is closed, without reading anything from it.
+void RefuseConnection(tcp::socket socket) {
+    static constexpr std::string_view kRefusal =
+        "HTTP/1.1 503 Service Unavailable\r\nServer: dermaga-server\r\n"
+        "Content-Type: text/plain\r\nContent-Length: 21\r\nConnection: close\r\n\r\n"
+        "too many connections\n";
+    auto held = std::make_shared<tcp::socket>(std::move(socket));
+    net::async_write(*held, net::buffer(kRefusal), [held](beast::error_code, std::size_t) {
+        beast::error_code ignored;
+        held->shutdown(tcp::socket::shutdown_both, ignored);
+        held->close(ignored);
+    });
+}
 
 }  // namespace
 
@@ -305,12 +433,24 @@ struct HttpServer::Impl {
         });
     }
 
-    void Launch(tcp::socket socket) {
+    // Counts the connection against its address unless a limit is reached.
+    bool Admit(const std::string& peer) {
+        std::lock_guard lock(State.AddressesMutex);
         if (State.Connections >= State.Settings.MaxConnections) {
-            beast::error_code ignored;
-            socket.close(ignored);
-            return;
+            return false;
         }
+        int& open = State.Addresses[peer];
+        if (open >= State.Settings.MaxConnectionsPerAddress) {
+            if (open == 0) {
+                State.Addresses.erase(peer);
+            }
+            return false;
+        }
+        ++open;
+        return true;
+    }
+
+    void Launch(tcp::socket socket) {
         beast::error_code error;
         const tcp::endpoint remote = socket.remote_endpoint(error);
         if (error) {
@@ -318,6 +458,10 @@ struct HttpServer::Impl {
         }
         socket.set_option(tcp::no_delay(true), error);
         std::string peer = remote.address().to_string();
+        if (!Admit(peer)) {
+            RefuseConnection(std::move(socket));
+            return;
+        }
         if (State.Tls) {
             std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
                 State, std::move(peer), std::move(socket), *State.Tls)
@@ -373,9 +517,10 @@ Result<std::unique_ptr<HttpServer>> HttpServer::Start(const HttpSettings& settin
                              std::to_string(settings.Port) + ": " + error.what());
     }
     state.Workers.emplace(static_cast<std::size_t>(settings.Workers));
+    state.SlowWorkers.emplace(static_cast<std::size_t>(settings.SlowWorkers));
     impl->Accept();
     for (const auto& context : impl->Contexts) {
-        impl->Threads.emplace_back([raw = context.get()] { raw->run(); });
+        impl->Threads.emplace_back([raw = context.get(), &log = *state.Log] { Run(*raw, log); });
     }
     return std::unique_ptr<HttpServer>(new HttpServer(std::move(impl)));
 }
@@ -400,6 +545,7 @@ void HttpServer::Stop() {
             thread.join();
         }
         impl.State.Workers->join();
+        impl.State.SlowWorkers->join();
     });
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "gameserver/store/Result.h"
 
@@ -22,11 +24,20 @@ struct HttpSettings {
     std::uint16_t Port = 0;
     int IoThreads = 2;
     int Workers = 32;
+    /// Requests for these paths run on a pool of their own, of SlowWorkers threads, so that
+    /// however many of them come the other requests never wait behind them.
+    std::vector<std::string> SlowPaths;
+    int SlowWorkers = 1;
     int MaxConnections = 10000;
+    int MaxConnectionsPerAddress = 1000;
     std::size_t MaxBodyBytes = 0;
+    /// Smaller body limits for these paths, whose messages are never larger.
+    std::vector<std::pair<std::string, std::size_t>> PathBodyLimits;
     std::chrono::seconds ReadTimeout{10};
     std::chrono::seconds WriteTimeout{10};
     std::chrono::seconds IdleTimeout{60};
+    /// How long a new connection may stay silent; IdleTimeout holds between requests.
+    std::chrono::seconds FirstByteTimeout{5};
     /// PEM files; both empty serves plain HTTP.
     std::filesystem::path TlsCertificate;
     std::filesystem::path TlsPrivateKey;
@@ -53,8 +64,9 @@ struct HttpReply {
 using HttpHandler = std::function<HttpReply(const HttpRequestView&)>;
 
 /// An HTTP/1.1 server on Boost.Beast: asynchronous connections on a few threads with read,
-/// write and idle timeouts and a body size limit, keep-alive, optional TLS, and every complete
-/// request handed to a pool of worker threads. Slow and idle connections cost no thread.
+/// write and idle timeouts, a body size limit and connection limits in all and per address,
+/// keep-alive, optional TLS, and every complete request handed to a pool of worker threads. Slow
+/// and idle connections cost no thread.
 class HttpServer {
 public:
     /// Binds, listens and starts accepting.

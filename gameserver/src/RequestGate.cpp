@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string>
+
+#include "common/JsonReader.h"
 
 namespace gameserver {
 namespace {
@@ -106,13 +109,85 @@ std::optional<std::string_view> PlainEnvelope(std::string_view body) {
     return at == body.size() ? value : std::nullopt;
 }
 
+// Any other envelope text, read in one pass: the outermost object may hold one member, so the
+// reader stops at a second, and EncryptedData (matched regardless of case) is a string or null.
+class EnvelopeReader {
+public:
+    bool Null() { return Scalar(false); }
+    bool Bool(bool) { return Scalar(false); }
+    bool Number(std::string_view, bool) { return Scalar(false); }
+    bool String(std::string_view text) {
+        if (depth_ == 1 && inData_) {
+            data_.emplace(text);
+        }
+        return Scalar(true);
+    }
+    bool Key(std::string_view name) {
+        if (depth_ == 1) {
+            if (++members_ > 1) {
+                return Stop("the envelope holds more than one member");
+            }
+            inData_ = EqualsIgnoringCase(name, "EncryptedData");
+        }
+        return true;
+    }
+    bool BeginObject() { return Begin(true); }
+    bool BeginArray() { return Begin(false); }
+    bool EndObject() { return End(); }
+    bool EndArray() { return End(); }
+    std::string_view Problem() const { return problem_; }
+
+    std::optional<std::string> Data() { return std::move(data_); }
+
+private:
+    bool Stop(std::string_view why) {
+        problem_ = why;
+        return false;
+    }
+    bool Scalar(bool text) {
+        if (depth_ == 0) {
+            return Stop("the envelope is not an object");
+        }
+        return depth_ > 1 || !inData_ || text || Stop("EncryptedData is not a string");
+    }
+    bool Begin(bool object) {
+        if (depth_ == 0 && !object) {
+            return Stop("the envelope is not an object");
+        }
+        if (depth_ == 1 && inData_) {
+            return Stop("EncryptedData is not a string");
+        }
+        ++depth_;
+        return true;
+    }
+    bool End() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    int members_ = 0;
+    bool inData_ = false;
+    std::optional<std::string> data_;
+    std::string problem_;
+};
+
+// Envelopes nest nothing; deeper text is refused before it costs stack.
+constexpr int kEnvelopeDepth = 64;
+
 }  // namespace
 
 protocol::Result<protocol::QuarnEncryptedMessage> RequestGate::ReadEnvelope(std::string_view body) {
     if (const std::optional<std::string_view> text = PlainEnvelope(body)) {
         return protocol::QuarnEncryptedMessage{std::string(*text)};
     }
-    return protocol::JsonUtility::Decode<protocol::QuarnEncryptedMessage>(body);
+    EnvelopeReader reader;
+    std::string error;
+    if (!dermaga::json::ReadJson(body, reader, kEnvelopeDepth, error)) {
+        return protocol::Result<protocol::QuarnEncryptedMessage>::Error("not an envelope: " +
+                                                                        error);
+    }
+    return protocol::QuarnEncryptedMessage{reader.Data()};
 }
 
 RequestGate::RequestGate(const ServerConfig& config)

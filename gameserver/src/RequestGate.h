@@ -50,10 +50,10 @@ public:
     /// The oldest request id time still inside the window, in local ticks.
     std::int64_t WindowStart() const;
 
-    /// The request body as an envelope. The body the game sends, one "EncryptedData" member
-    /// whose text needs no escapes, is read directly; any other body goes through the
-    /// library's JSON decoder, so the outcome is the same either way, only faster for the
-    /// common case (the general decoder costs as much as the decryption).
+    /// The request body as an envelope: an object whose one member is "EncryptedData". The
+    /// body the game sends, that member with a text that needs no escapes, is read directly;
+    /// any other body in one pass of the strict JSON reader that stops at a second member, so
+    /// that no body costs more than its length.
     static protocol::Result<protocol::QuarnEncryptedMessage> ReadEnvelope(std::string_view body);
 
 private:

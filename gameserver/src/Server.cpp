@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <thread>
 
 #include "HttpServer.h"
 #include "Service.h"
@@ -95,7 +96,13 @@ Result<std::unique_ptr<Server>> Server::Start(ServerConfig config, ServerOptions
     http.Port = static_cast<std::uint16_t>(settings.Port);
     http.IoThreads = settings.IoThreads;
     http.Workers = settings.Workers;
+    http.SlowPaths = Service::HashingPaths();
+    http.PathBodyLimits = Service::BodyLimits();
+    http.SlowWorkers =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, settings.Workers);
     http.MaxConnections = settings.MaxConnections;
+    http.MaxConnectionsPerAddress = settings.MaxConnectionsPerAddress;
+    http.FirstByteTimeout = std::chrono::seconds(settings.FirstByteTimeoutSeconds);
     http.MaxBodyBytes = settings.MaxBodyBytes;
     http.ReadTimeout = std::chrono::seconds(settings.ReadTimeoutSeconds);
     http.WriteTimeout = std::chrono::seconds(settings.WriteTimeoutSeconds);

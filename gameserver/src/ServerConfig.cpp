@@ -37,6 +37,9 @@ void EachSetting(Config& config, Visit&& visit) {
     visit("server", "workers", config.Workers, Range{1, 1024});
     visit("server", "io_threads", config.IoThreads, Range{1, 64});
     visit("server", "max_connections", config.MaxConnections, Range{1, 1'000'000});
+    visit("server", "max_connections_per_address", config.MaxConnectionsPerAddress,
+          Range{1, 1'000'000});
+    visit("server", "first_byte_timeout_seconds", config.FirstByteTimeoutSeconds, Range{1, 3600});
     visit("server", "read_timeout_seconds", config.ReadTimeoutSeconds, Range{1, 3600});
     visit("server", "write_timeout_seconds", config.WriteTimeoutSeconds, Range{1, 3600});
     visit("server", "idle_timeout_seconds", config.IdleTimeoutSeconds, Range{1, 86400});

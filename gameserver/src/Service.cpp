@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "LogText.h"
 #include "protocol/ServerApiUrl.h"
 
 namespace gameserver {
@@ -23,8 +24,10 @@ std::int64_t SteadyNow() {
         .count();
 }
 
-std::ptrdiff_t HashSlots() {
-    return std::clamp<std::ptrdiff_t>(std::thread::hardware_concurrency(), 1, 1024);
+std::int64_t UnixMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace
@@ -45,9 +48,23 @@ Service::Service(const ServerConfig& config, store::Store& store,
       store_(store),
       log_(std::move(log)),
       gate_(config),
-      limiter_(config.Limits),
-      dummyHash_(std::move(dummyHash)),
-      hashing_(HashSlots()) {}
+      dummyHash_(std::move(dummyHash)) {}
+
+std::vector<std::pair<std::string, std::size_t>> Service::BodyLimits() {
+    // Ten times the largest such message the game sends, envelope and Base64 included.
+    constexpr std::size_t kSmallMessage = 16 * 1024;
+    std::vector<std::pair<std::string, std::size_t>> limits;
+    for (const std::string_view path :
+         {ServerApiUrl::Login, ServerApiUrl::Logout, ServerApiUrl::ValidateDeviceId,
+          ServerApiUrl::LoadSave, ServerApiUrl::SubmitScore, ServerApiUrl::SubmitPlaySession}) {
+        limits.emplace_back(path, kSmallMessage);
+    }
+    return limits;
+}
+
+std::vector<std::string> Service::HashingPaths() {
+    return {std::string(ServerApiUrl::Login)};
+}
 
 Result<std::unique_ptr<Service>> Service::Create(const ServerConfig& config, store::Store& store,
                                                  std::shared_ptr<spdlog::logger> log) {
@@ -90,15 +107,18 @@ HttpReply Service::Handle(const HttpRequestView& request) {
             .count();
     ForgetOldRequestIds();
     if (answer.Code == 0) {
-        log_->debug("{} from {} for {}: ok ({:.1f} ms)", request.Path, request.Peer, answer.Wemp,
-                    milliseconds);
+        if (log_->should_log(spdlog::level::debug)) {
+            log_->debug("{} from {} for {}: ok ({:.1f} ms)", request.Path, request.Peer,
+                        LogText(answer.Wemp), milliseconds);
+        }
         return HttpReply{200, std::move(answer.Body)};
     }
     const auto level = answer.Code == MessageErrorCode::ERROR_INTERNAL_SERVER_ERROR
                            ? spdlog::level::err
                            : spdlog::level::info;
     log_->log(level, "{} from {} for {}: error {} {} ({:.1f} ms)", request.Path, request.Peer,
-              answer.Wemp.empty() ? "-" : answer.Wemp, answer.Code, answer.Target, milliseconds);
+              answer.Wemp.empty() ? "-" : LogText(answer.Wemp), answer.Code, answer.Target,
+              milliseconds);
     return HttpReply{200, ErrorBody(answer.Code, answer.Target)};
 }
 
@@ -143,7 +163,7 @@ Result<Service::Outcome> Service::RunGuarded(const std::string& requestId, std::
 Answer Service::Refused(const Result<Outcome>& outcome, const std::string& wemp) {
     Answer answer;
     if (!outcome) {
-        log_->error("store failure for {}: {}", wemp, outcome.Message());
+        log_->error("store failure for {}: {}", LogText(wemp), outcome.Message());
         answer = Refusal(MessageErrorCode::ERROR_INTERNAL_SERVER_ERROR);
     } else if (outcome.Value() == Outcome::Replayed) {
         answer = Refusal(MessageErrorCode::ERROR_CODE_INVALID_REQUEST_ID, "RequestId");
@@ -152,6 +172,28 @@ Answer Service::Refused(const Result<Outcome>& outcome, const std::string& wemp)
     }
     answer.Wemp = wemp;
     return answer;
+}
+
+Result<std::int64_t> Service::CountAttempt(store::Transaction& transaction,
+                                           const std::string& subject) const {
+    // Wall-clock time, which every server on the store shares.
+    const std::int64_t now = UnixMilliseconds();
+    return transaction.ClaimLoginAttempt(subject, now,
+                                         now - std::int64_t{config_.Limits.WindowSeconds} * 1000);
+}
+
+Result<bool> Service::ClaimLoginAttempt(store::Transaction& transaction, const std::string& account,
+                                        const std::string& address) const {
+    Result<std::int64_t> byAccount = CountAttempt(transaction, account);
+    if (!byAccount) {
+        return byAccount.ToStatus();
+    }
+    Result<std::int64_t> byAddress = CountAttempt(transaction, address);
+    if (!byAddress) {
+        return byAddress.ToStatus();
+    }
+    return byAccount.Value() <= config_.Limits.FailuresPerAccount &&
+           byAddress.Value() <= config_.Limits.FailuresPerAddress;
 }
 
 void Service::ForgetOldRequestIds() {
@@ -168,8 +210,13 @@ void Service::ForgetOldRequestIds() {
     const std::int64_t before =
         gate_.WindowStart() -
         static_cast<std::int64_t>(config_.ReplayWindowSeconds) * protocol::DateTime::TicksPerSecond;
-    Status forgotten = store_.Write([before](store::Transaction& transaction) {
-        return transaction.ForgetRequestIdsBefore(before);
+    const std::int64_t loginWindowStart =
+        UnixMilliseconds() - std::int64_t{config_.Limits.WindowSeconds} * 1000;
+    Status forgotten = store_.Write([&](store::Transaction& transaction) {
+        if (Status ids = transaction.ForgetRequestIdsBefore(before); !ids) {
+            return ids;
+        }
+        return transaction.ForgetLoginAttemptsBefore(loginWindowStart);
     });
     if (!forgotten) {
         log_->warn("cannot forget old request ids: {}", forgotten.Message());

@@ -5,14 +5,13 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <semaphore>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Answers.h"
 #include "HttpServer.h"
-#include "LoginLimiter.h"
 #include "RequestGate.h"
 #include "gameserver/ServerConfig.h"
 #include "gameserver/store/Store.h"
@@ -35,6 +34,14 @@ public:
 
     /// Handles one HTTP request; called on worker threads, many at once.
     HttpReply Handle(const HttpRequestView& request);
+
+    /// The paths whose requests hash passwords: the HTTP layer runs them on workers of their
+    /// own, as many as there are cores (argon2id takes tens of megabytes and a core per hash),
+    /// so that a flood of logins queues behind itself and never in front of a save.
+    static std::vector<std::string> HashingPaths();
+    /// The largest body of each endpoint whose messages are small; a save may use the whole
+    /// body limit.
+    static std::vector<std::pair<std::string, std::size_t>> BodyLimits();
 
 private:
     // What a transaction found besides doing its work.
@@ -64,19 +71,23 @@ private:
                                const Guarded& work);
     // The answer for a guarded transaction that did not do its work, or for a store failure.
     Answer Refused(const Result<Outcome>& outcome, const std::string& wemp);
-    // Forgets request ids that have left the window, now and then.
+    // Forgets request ids and login attempts that have left their windows, now and then.
     void ForgetOldRequestIds();
+    // Counts one attempt of the subject in the store; the attempts within its window.
+    Result<std::int64_t> CountAttempt(store::Transaction& transaction,
+                                      const std::string& subject) const;
+    // Counts a login attempt against the account and the address (their store subjects); false
+    // when either is over its limit.
+    Result<bool> ClaimLoginAttempt(store::Transaction& transaction, const std::string& account,
+                                   const std::string& address) const;
 
     ServerConfig config_;
     store::Store& store_;
     std::shared_ptr<spdlog::logger> log_;
     RequestGate gate_;
-    LoginLimiter limiter_;
     // Compared against when the account does not exist, so that every failed login costs one
     // hash verification.
     std::string dummyHash_;
-    // Argon2id takes tens of megabytes per hash: at most one per core at a time.
-    std::counting_semaphore<1024> hashing_;
     std::atomic<std::int64_t> nextForget_{0};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "Text.h"
@@ -16,6 +17,10 @@ namespace {
 // keeps hostile input from exhausting the stack in the reader and the recursive copy and dump
 // of a value.
 constexpr int kMaxDepth = 64;
+// Objects up to this size look for a repeated member by scanning, which is quicker than any
+// index for the few members a record has; larger ones get an index, so that no object costs
+// the square of its size.
+constexpr std::size_t kScannedMembers = 16;
 
 std::string PathText(const Path* path) {
     if (path == nullptr) {
@@ -74,8 +79,8 @@ public:
         key_.assign(name);
         return true;
     }
-    bool BeginObject() { return Open(Json::object()); }
-    bool BeginArray() { return Open(Json::array()); }
+    bool BeginObject() { return OpenContainer(Json::object()); }
+    bool BeginArray() { return OpenContainer(Json::array()); }
     bool EndObject() { return Close(); }
     bool EndArray() { return Close(); }
     std::string_view Problem() const { return problem_; }
@@ -83,19 +88,51 @@ public:
     Json& Root() { return root_; }
 
 private:
+    // An open container, with the index of its members once it has many.
+    struct Open {
+        Json* Value;
+        std::unordered_map<std::string, std::size_t> Index;
+    };
+
     Json& Insert(Json value) {
         if (open_.empty()) {
             root_ = std::move(value);
             return root_;
         }
-        Json& parent = *open_.back();
-        if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return parent.back();
+        Open& parent = open_.back();
+        if (parent.Value->is_array()) {
+            parent.Value->push_back(std::move(value));
+            return parent.Value->back();
         }
-        Json& member = parent[key_];
-        member = std::move(value);
-        return member;
+        // Held as the plain vector it is: the map's own lookups and insertion scan it.
+        auto& members =
+            static_cast<Json::object_t::Container&>(parent.Value->get_ref<Json::object_t&>());
+        if (Json* repeated = FindRepeated(parent, members)) {
+            *repeated = std::move(value);
+            return *repeated;
+        }
+        if (!parent.Index.empty() || members.size() == kScannedMembers) {
+            if (parent.Index.empty()) {
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    parent.Index.emplace(members[i].first, i);
+                }
+            }
+            parent.Index.emplace(key_, members.size());
+        }
+        members.emplace_back(key_, std::move(value));
+        return members.back().second;
+    }
+    Json* FindRepeated(Open& parent, Json::object_t::Container& members) const {
+        if (!parent.Index.empty()) {
+            const auto found = parent.Index.find(key_);
+            return found == parent.Index.end() ? nullptr : &members[found->second].second;
+        }
+        for (auto& member : members) {
+            if (member.first == key_) {
+                return &member.second;
+            }
+        }
+        return nullptr;
     }
     bool Place(Json value) {
         Insert(std::move(value));
@@ -103,8 +140,8 @@ private:
     }
     // Only the open containers are held by address: their parents do not change until they
     // close.
-    bool Open(Json container) {
-        open_.push_back(&Insert(std::move(container)));
+    bool OpenContainer(Json container) {
+        open_.push_back(Open{&Insert(std::move(container)), {}});
         return true;
     }
     bool Close() {
@@ -113,7 +150,7 @@ private:
     }
 
     Json root_;
-    std::vector<Json*> open_;
+    std::vector<Open> open_;
     std::string key_;
     std::string problem_;
 };

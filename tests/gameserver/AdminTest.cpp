@@ -195,6 +195,35 @@ TEST_F(AdminTest, TheDemoSetupCanRunAgainAndGivesAPlayableAccount) {
     EXPECT_EQ(login.eventId, 1);
 }
 
+// The store holds password hashes and device ids; the umask must not open it to other users.
+TEST_F(AdminTest, TheStoreAndItsFolderArePrivateWhateverTheUmask) {
+    const std::filesystem::path folder = dir_.Path() / "shared";
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    const mode_t previous = ::umask(0);
+    const ProcessResult made = Admin({"init", "--config", (folder / "server.toml").string()});
+    ASSERT_EQ(made.ExitCode, 0) << made.Err;
+    Result<ServerConfig> config = LoadServerConfig(folder / "server.toml");
+    ASSERT_TRUE(config) << config.Message();
+    config->Port = 0;
+    {
+        auto started = Server::Start(config.Value());
+        ASSERT_TRUE(started) << started.Message();
+        GameClient game("127.0.0.1", started.Value()->Port(), config->Protocol(), "device-a");
+        EXPECT_EQ(ErrorCode(game.SubmitSave("1234567", "save")), "3004");
+        const std::string store = config->Store.Sqlite.string();
+        for (const std::string& file : {store, store + "-wal", store + "-shm"}) {
+            struct stat info {};
+            ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+            EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+        }
+    }
+    ::umask(previous);
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
 TEST(ServerCommandTest, AnUnusableConfigurationStopsTheServerWithAMessage) {
     TempFolder dir;
     const auto file = dir.Path() / "server.toml";

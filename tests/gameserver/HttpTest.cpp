@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <thread>
+#include <tuple>
 
 #include "Process.h"
 #include "TestSupport.h"
@@ -75,6 +77,26 @@ TEST_P(HttpTest, BodiesOverTheSizeLimitAreRefusedBeforeTheyAreRead) {
     EXPECT_NE(answer.Body.find("1005"), std::string::npos);
 }
 
+class BodyLimitTest : public ServerFixture {};
+
+// A login is kilobytes; only a save may use the whole body limit.
+TEST_P(BodyLimitTest, EndpointsOfSmallMessagesTakeOnlySmallBodies) {
+    RawConnection connection(server_->Port());
+    ASSERT_TRUE(
+        connection.Send("POST /auth/login/ HTTP/1.1\r\nHost: x\r\n"
+                        "Content-Length: 3000000\r\n\r\n"));
+    EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 413 Payload Too Large");
+    RawConnection chunked(server_->Port());
+    ASSERT_TRUE(
+        chunked.Send("POST /auth/login/ HTTP/1.1\r\nHost: x\r\n"
+                     "Transfer-Encoding: chunked\r\n\r\n5000\r\n" +
+                     std::string(0x5000, 'x') + "\r\n0\r\n\r\n"));
+    EXPECT_EQ(StatusLine(chunked.ReadResponse(5s)), "HTTP/1.1 413 Payload Too Large");
+    RawConnection save(server_->Port());
+    ASSERT_TRUE(save.Send(Request("POST", "/save/submitsave/", std::string(30000, 'x'))));
+    EXPECT_EQ(StatusLine(save.ReadResponse(5s)), "HTTP/1.1 200 OK");
+}
+
 TEST_P(HttpTest, ConnectionsStayOpenBetweenRequestsUnlessTheClientCloses) {
     RawConnection connection(server_->Port());
     for (int i = 0; i < 3; ++i) {
@@ -128,6 +150,94 @@ TEST_P(HttpTest, HundredsOfIdleAndSlowConnectionsDoNotDelayALogin) {
     EXPECT_EQ(StatusLine(slow.ReadResponse(5s)), "HTTP/1.1 200 OK");
 }
 
+std::string Chunked(std::string_view chunks, std::string_view extraHeaders = "") {
+    return "POST /save/submitsave/ HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n" +
+           std::string(extraHeaders) + "\r\n" + std::string(chunks);
+}
+
+TEST_P(HttpTest, TrailersCountAgainstTheHeaderLimit) {
+    const std::string header(9000, 'h');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {Chunked("7\r\ngarbage\r\n0\r\nX-Trailer: small\r\n\r\n"), "HTTP/1.1 200 OK"},
+        {Chunked("7\r\ngarbage\r\n0\r\nX-Trailer: " + std::string(65533, 't') + "\r\n\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {Chunked("7\r\ngarbage\r\n0\r\nX-Trailer: " + std::string(65534, 't') + "\r\n\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {Chunked("7\r\ngarbage\r\n0\r\n" + std::string(70000, 'n') + ": v\r\n\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        // Each part fits the limit alone; together they do not.
+        {Chunked("7\r\ngarbage\r\n0\r\nX-Trailer: " + header + "\r\n\r\n",
+                 "X-Header: " + header + "\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {Chunked("7\r\ngarbage\r\n0\r\n" +
+                 [] {
+                     std::string many;
+                     for (int i = 0; i < 200; ++i) {
+                         many += "T" + std::to_string(i) + ": v\r\n";
+                     }
+                     return many;
+                 }() +
+                 "\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& [request, expected] : cases) {
+        RawConnection connection(server_->Port());
+        ASSERT_TRUE(connection.Send(request));
+        EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), expected) << request.substr(0, 120);
+    }
+    // The server is still there for everyone else.
+    RawConnection after(server_->Port());
+    ASSERT_TRUE(after.Send(Request("POST", "/save/submitsave/", "garbage")));
+    EXPECT_EQ(StatusLine(after.ReadResponse(5s)), "HTTP/1.1 200 OK");
+}
+
+TEST_P(HttpTest, EndlessChunkMetadataIsRefusedWithoutBeingBuffered) {
+    // Neither ever ends: before its refusal the server would hold all of it, and answer
+    // nothing.
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {Chunked("7;ext="), std::string(64 * 1024, 'e'), "HTTP/1.1 400 Bad Request"},
+        {Chunked("7\r\ngarbage\r\n0\r\n"),
+         [] {
+             std::string fields;
+             while (fields.size() < 64 * 1024) {
+                 fields += "a: b\r\n";
+             }
+             return fields;
+         }(),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& [start, piece, expected] : cases) {
+        RawConnection connection(server_->Port());
+        ASSERT_TRUE(connection.Send(start));
+        for (int i = 0; i < 64 && connection.Send(piece); ++i) {
+        }
+        EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), expected) << start;
+    }
+    // A long run of chunks with short extensions is still a request.
+    std::string chunks;
+    for (int i = 0; i < 1000; ++i) {
+        chunks += "1;n=v\r\nx\r\n";
+    }
+    RawConnection connection(server_->Port());
+    ASSERT_TRUE(connection.Send(Chunked(chunks + "0\r\n\r\n")));
+    EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 200 OK");
+}
+
+TEST_P(HttpTest, TransferEncodingsThatDoNotEndInChunkedAreRefusedAndClosed) {
+    const std::string smuggled = Request("POST", "/nowhere", "{}");
+    for (const std::string coding : {"chunked, identity", "xchunked", "identity", "gzip"}) {
+        RawConnection connection(server_->Port());
+        ASSERT_TRUE(
+            connection.Send("POST /save/submitsave/ HTTP/1.1\r\nHost: x\r\n"
+                            "Transfer-Encoding: " +
+                            coding + "\r\nContent-Length: " + std::to_string(smuggled.size()) +
+                            "\r\n\r\n" + smuggled));
+        EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 400 Bad Request") << coding;
+        EXPECT_EQ(connection.ReadResponse(3s), "") << coding << ": a second answer";
+        EXPECT_TRUE(connection.ClosedWithin(5s)) << coding;
+    }
+}
+
 class TimeoutTest : public ServerFixture {
 protected:
     void Configure(ServerConfig& config) override {
@@ -147,6 +257,41 @@ TEST_P(TimeoutTest, SilentAndStalledConnectionsAreClosed) {
     EXPECT_TRUE(idle.ClosedWithin(10s));
     EXPECT_TRUE(stalled.ClosedWithin(10s));
     EXPECT_TRUE(kept.ClosedWithin(10s)) << "a kept-alive connection is idle after its answer";
+}
+
+class ConnectionLimitTest : public ServerFixture {
+protected:
+    void Configure(ServerConfig& config) override {
+        config.MaxConnectionsPerAddress = 20;
+        config.FirstByteTimeoutSeconds = 1;
+        config.IdleTimeoutSeconds = 60;
+    }
+};
+
+TEST_P(ConnectionLimitTest, OneAddressCannotTakeEveryConnection) {
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < 20; ++i) {
+        silent.push_back(std::make_unique<RawConnection>(server_->Port()));
+        ASSERT_TRUE(silent.back()->Connected());
+    }
+    RawConnection refused(server_->Port());
+    EXPECT_EQ(StatusLine(refused.ReadResponse(5s)), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_TRUE(refused.ClosedWithin(5s));
+    // Another address still gets in, and keeps its connection between requests.
+    RawConnection other(server_->Port(), "127.0.0.2");
+    ASSERT_TRUE(other.Send(Request("POST", "/save/submitsave/", "garbage")));
+    EXPECT_EQ(StatusLine(other.ReadResponse(5s)), "HTTP/1.1 200 OK");
+    // The silent ones are closed long before the keep-alive time, which frees the address.
+    for (const auto& connection : silent) {
+        EXPECT_TRUE(connection->ClosedWithin(5s));
+    }
+    silent.clear();
+    RawConnection again(server_->Port());
+    ASSERT_TRUE(again.Send(Request("POST", "/save/submitsave/", "garbage")));
+    EXPECT_EQ(StatusLine(again.ReadResponse(5s)), "HTTP/1.1 200 OK");
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(other.Send(Request("POST", "/save/submitsave/", "garbage")));
+    EXPECT_EQ(StatusLine(other.ReadResponse(5s)), "HTTP/1.1 200 OK");
 }
 
 class TlsTest : public ServerFixture {
@@ -187,6 +332,9 @@ TEST_P(TlsTest, TheProtocolRunsOverTls) {
 
 // The HTTP layer is the same whatever the store.
 INSTANTIATE_TEST_SUITE_P(Sqlite, HttpTest, testing::Values(Backend::Sqlite), BackendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, BodyLimitTest, testing::Values(Backend::Sqlite), BackendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, ConnectionLimitTest, testing::Values(Backend::Sqlite),
+                         BackendName);
 INSTANTIATE_TEST_SUITE_P(Sqlite, TimeoutTest, testing::Values(Backend::Sqlite), BackendName);
 INSTANTIATE_TEST_SUITE_P(Sqlite, TlsTest, testing::Values(Backend::Sqlite), BackendName);
 

@@ -41,6 +41,17 @@ std::vector<std::string> Players(int count) {
     return wemps;
 }
 
+// A dermaga-server process on the configuration file; port is where it listens, 0 when it did
+// not start.
+std::unique_ptr<ChildProcess> StartProcess(const std::filesystem::path& file, std::uint16_t& port) {
+    auto child = std::make_unique<ChildProcess>(
+        std::vector<std::string>{DERMAGA_SERVER_BINARY, "--config", file.string()});
+    const std::optional<std::string> line = child->ReadLine(60s);
+    EXPECT_TRUE(line && line->rfind("listening on 127.0.0.1:", 0) == 0) << line.value_or("");
+    port = line ? static_cast<std::uint16_t>(std::stoi(line->substr(line->rfind(':') + 1))) : 0;
+    return child;
+}
+
 class LoadTest : public ServerFixture {};
 
 TEST_P(LoadTest, TwoHundredPlayersSavingAtOnceEachKeepTheirOwnSaves) {
@@ -96,14 +107,7 @@ TEST_P(LoadTest, SavesAcknowledgedBeforeTheServerIsKilledSurviveIt) {
     StopServer();
     const std::filesystem::path file = dir_.Path() / "server.toml";
     ASSERT_TRUE(SaveServerConfig(config_, file));
-    const auto startProcess = [&file](std::uint16_t& port) {
-        auto child = std::make_unique<ChildProcess>(
-            std::vector<std::string>{DERMAGA_SERVER_BINARY, "--config", file.string()});
-        const std::optional<std::string> line = child->ReadLine(60s);
-        EXPECT_TRUE(line && line->rfind("listening on 127.0.0.1:", 0) == 0) << line.value_or("");
-        port = line ? static_cast<std::uint16_t>(std::stoi(line->substr(line->rfind(':') + 1))) : 0;
-        return child;
-    };
+    const auto startProcess = [&file](std::uint16_t& port) { return StartProcess(file, port); };
 
     std::uint16_t port = 0;
     auto server = startProcess(port);
@@ -170,6 +174,93 @@ TEST_P(LoadTest, SavesAcknowledgedBeforeTheServerIsKilledSurviveIt) {
 }
 
 DERMAGA_BOTH_STORES(LoadTest);
+
+class SharedStoreTest : public ServerFixture {};
+
+// Three processes on one PostgreSQL database behind an imagined load balancer: one dies mid-run
+// without losing an acknowledged save, and the login limit counts across all of them.
+TEST_P(SharedStoreTest, ThreeServersShareSavesAndTheLoginLimit) {
+    constexpr int kPlayers = 200;
+    constexpr int kServers = 3;
+    AddPlayers(Players(kPlayers), kPassword);
+    StopServer();
+    const std::filesystem::path file = dir_.Path() / "server.toml";
+    ASSERT_TRUE(SaveServerConfig(config_, file));
+    std::vector<std::unique_ptr<ChildProcess>> servers;
+    std::vector<std::uint16_t> ports(kServers);
+    for (int i = 0; i < kServers; ++i) {
+        servers.push_back(StartProcess(file, ports[i]));
+        ASSERT_NE(ports[i], 0);
+    }
+    std::vector<int> lastAcknowledged(kPlayers, -1);
+    std::atomic<int> saving = 0;
+    std::vector<std::thread> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.emplace_back([&, player] {
+            const std::string wemp = Wemp(player);
+            GameClient game("127.0.0.1", ports[player % kServers], config_.Protocol(),
+                            "device-" + wemp);
+            if (!ErrorCode(game.Login(wemp, kPassword)).empty()) {
+                return;
+            }
+            ++saving;
+            // Players of the killed server stop with it; the others save a while longer.
+            for (int number = 0; number < 40; ++number) {
+                const HttpAnswer answer =
+                    game.Post(ServerApiUrl::SubmitSave,
+                              game.Seal(game.SaveMessage(wemp, SaveText(wemp, number))));
+                if (answer.Status != 200 ||
+                    answer.Body.find("\"Error\":null") == std::string::npos) {
+                    return;
+                }
+                lastAcknowledged[player] = number;
+            }
+        });
+    }
+    while (saving < kPlayers) {
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(500ms);
+    servers[0]->Signal(SIGKILL);
+    EXPECT_EQ(servers[0]->Wait(), 128 + SIGKILL);
+    for (std::thread& player : players) {
+        player.join();
+    }
+    servers[0] = StartProcess(file, ports[0]);
+    ASSERT_NE(ports[0], 0);
+
+    int saved = 0;
+    for (int player = 0; player < kPlayers; ++player) {
+        const std::string wemp = Wemp(player);
+        GameClient game("127.0.0.1", ports[(player + 1) % kServers], config_.Protocol(),
+                        "device-" + wemp);
+        const proto::SaveResponse loaded = game.LoadSave(wemp);
+        ASSERT_EQ(ErrorCode(loaded), "") << wemp;
+        // SaveNumber is -1 for a text that is not this player's own.
+        EXPECT_GE(SaveNumber(wemp, loaded.saveData->SaveData.value_or("")),
+                  lastAcknowledged[player])
+            << wemp;
+        saved += lastAcknowledged[player] + 1;
+    }
+    EXPECT_GT(saved, kPlayers) << "the load barely started before the kill";
+
+    const std::string target = Wemp(0);
+    for (int guess = 0; guess < config_.Limits.FailuresPerAccount; ++guess) {
+        GameClient guesser("127.0.0.1", ports[guess % kServers], config_.Protocol(), "device-x");
+        EXPECT_EQ(ErrorCode(guesser.Login(target, "tebakan-" + std::to_string(guess))), "3002");
+    }
+    for (int i = 0; i < kServers; ++i) {
+        GameClient owner("127.0.0.1", ports[i], config_.Protocol(), "device-" + target);
+        EXPECT_EQ(ErrorCode(owner.Login(target, kPassword)), "3002") << "server " << i;
+    }
+    for (const auto& server : servers) {
+        server->Signal(SIGTERM);
+        EXPECT_EQ(server->Wait(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Postgres, SharedStoreTest, testing::Values(Backend::Postgres),
+                         BackendName);
 
 }  // namespace
 }  // namespace gameserver::test

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <sstream>
+#include <thread>
+
 #include "TestSupport.h"
 
 namespace gameserver::test {
@@ -73,6 +77,70 @@ TEST_P(LoginTest, TheEmployeeNumberIsComparedAsTyped) {
     EXPECT_EQ(ErrorCode(game.Login(" 1234567", "benar-sekali")), "3002");
     EXPECT_EQ(ErrorCode(game.Login("1234567", "Benar-sekali")), "3002");
     EXPECT_EQ(ErrorCode(game.Login("1234567", "benar-sekali")), "");
+}
+
+// Guesses sent all at once are counted before any is verified: no more of them reach the
+// password check than the limit lets through one by one.
+TEST_P(LoginTest, SimultaneousGuessesAreCountedBeforeTheyAreVerified) {
+    AddAccounts({Account("1111111", "benar-sekali")});
+    constexpr int kGuesses = 32;
+    std::vector<std::string> answers(kGuesses);
+    std::vector<std::thread> guessers;
+    for (int i = 0; i < kGuesses; ++i) {
+        guessers.emplace_back([&, i] {
+            GameClient game = Client("device-" + std::to_string(i));
+            answers[i] = ErrorCode(game.Login("1111111", "tebakan-" + std::to_string(i)));
+        });
+    }
+    for (std::thread& guesser : guessers) {
+        guesser.join();
+    }
+    for (const std::string& code : answers) {
+        EXPECT_EQ(code, "3002");
+    }
+    std::istringstream log(LogText());
+    int verified = 0;
+    for (std::string line; std::getline(log, line);) {
+        verified += line.find("failed login for 1111111") != std::string::npos &&
+                    line.find("too many failures") == std::string::npos;
+    }
+    EXPECT_EQ(verified, 3);
+    EXPECT_EQ(ErrorCode(Client("device-a").Login("1111111", "benar-sekali")), "3002");
+}
+
+// Once an address is over its limit, its logins cost no password hashing at all.
+TEST_P(LoginTest, ALockedAddressIsRefusedWithoutHashing) {
+    AddAccounts({Account("1111111", "benar-sekali")});
+    GameClient game = Client("device-a");
+    auto slowest = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 8; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(ErrorCode(game.Login("900000" + std::to_string(i), "salah")), "3002");
+        slowest = std::min(slowest, std::chrono::steady_clock::now() - started);
+    }
+    constexpr int kRefused = 20;
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRefused; ++i) {
+        EXPECT_EQ(ErrorCode(game.Login("1111111", "benar-sekali")), "3002");
+    }
+    const auto each = (std::chrono::steady_clock::now() - started) / kRefused;
+    EXPECT_LT(each, slowest / 2) << "a hash takes "
+                                 << std::chrono::duration<double, std::milli>(slowest).count()
+                                 << " ms";
+}
+
+// Asking whether a device is bound is a guess at the credential saves are accepted on: wrong
+// guesses count against the address as wrong passwords do, and a locked address learns nothing.
+TEST_P(LoginTest, DeviceChecksShareTheAddressLimit) {
+    AddAccounts({Account("1111111", "benar-sekali")});
+    GameClient player = Client("device-a");
+    ASSERT_EQ(ErrorCode(player.Login("1111111", "benar-sekali")), "");
+    EXPECT_TRUE(player.Validate("1111111").IsDeviceValid);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(Client("device-guess-" + std::to_string(i)).Validate("1111111").IsDeviceValid);
+    }
+    EXPECT_FALSE(player.Validate("1111111").IsDeviceValid);
+    EXPECT_EQ(ErrorCode(Client("device-b").Login("1111111", "benar-sekali")), "3002");
 }
 
 DERMAGA_BOTH_STORES(LoginTest);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "TestSupport.h"
 
 namespace gameserver::test {
@@ -101,6 +103,8 @@ TEST_P(ProtocolTest, UnreadableRequestsAllGetOneIdenticalAnswer) {
         {"plaintext not JSON", sealText("this is not json")},
         {"JSON of the wrong shape", sealText(R"({"Platform":"two","NewSave":5})")},
         {"JSON null", sealText("null")},
+        {"a second member", R"({"Extra":1,"EncryptedData":")" + envelope + "\"}"},
+        {"a second member after it", R"({"EncryptedData":")" + envelope + "\",\"Extra\":1}"},
     };
     std::string first;
     for (const auto& [name, body] : bodies) {
@@ -112,6 +116,62 @@ TEST_P(ProtocolTest, UnreadableRequestsAllGetOneIdenticalAnswer) {
         }
         EXPECT_EQ(answer.Body, first) << name;
     }
+}
+
+// One object of many members, outside or inside the envelope: each is answered as fast as a
+// body of its size is read, never in the square of its members.
+TEST_P(ProtocolTest, BodiesOfManyMembersCostTheirLength) {
+    GameClient game = Client("device-a");
+    const auto members = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += "\"m" + std::to_string(i) + "\":0,";
+        }
+        return text;
+    };
+    auto sealed = MessageHelper::SealEnvelope("{" + members(100000) + R"("Platform":"x"})",
+                                              config_.Protocol());
+    ASSERT_TRUE(sealed);
+    const std::vector<std::pair<std::string, std::string>> bodies = {
+        {"outside", "{" + members(150000) + R"("EncryptedData":"x"})"},
+        {"inside", proto::JsonUtility::Encode(sealed.Value()).Value()},
+    };
+    for (const auto& [name, body] : bodies) {
+        ASSERT_LT(body.size(), config_.MaxBodyBytes) << name;
+        const auto started = std::chrono::steady_clock::now();
+        const HttpAnswer answer = game.Post(ServerApiUrl::SubmitSave, body);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << name;
+        EXPECT_EQ(answer.Status, 200) << name;
+        EXPECT_NE(answer.Body.find(R"("Error")"), std::string::npos) << name << answer.Body;
+    }
+}
+
+// Employee numbers come from outside, before any password: the log shows them escaped and
+// cut, so that none can write a line of its own or flood the log.
+TEST_P(ProtocolTest, OutsideValuesCannotForgeOrFloodTheLog) {
+    GameClient game = Client("device-a");
+    const std::string forged =
+        "1234567\n[2026-01-01 00:00:00.000] [test-server] [info] login of 7654321";
+    for (const std::string& wemp : {forged,
+                                    std::string("12\x1b[31m34\0"
+                                                "56\\x0a",
+                                                14),
+                                    std::string(10000, '9')}) {
+        EXPECT_EQ(ErrorCode(game.SubmitSave(wemp, "save")), "3004");
+    }
+    const std::string log = LogText();
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        // Every line is one the server began: a time stamp, then the logger's name.
+        EXPECT_EQ(line.find("] [test-server] ["), 24u) << line;
+        EXPECT_LT(line.size(), 400u) << line.substr(0, 100);
+        for (const char c : line) {
+            EXPECT_GE(static_cast<unsigned char>(c), 0x20) << line;
+        }
+    }
+    EXPECT_NE(log.find("for 1234567\\x0a[2026-01-01"), std::string::npos) << log;
+    EXPECT_NE(log.find("for 12\\x1b[31m34\\x0056\\x5cx:"), std::string::npos) << log;
+    EXPECT_NE(log.find("... (10000 bytes)"), std::string::npos) << log;
 }
 
 TEST_P(ProtocolTest, EnvelopesAreReadInAnyJsonSpelling) {
@@ -142,10 +202,6 @@ TEST_P(ProtocolTest, EnvelopesAreReadInAnyJsonSpelling) {
                      escaped.insert(at, "\\");
                  }
                  return R"({"EncryptedData":")" + escaped + "\"}";
-             }},
-            {"with an unknown member",
-             [](const std::string& text) {
-                 return R"({"Extra":1,"EncryptedData":")" + text + "\"}";
              }},
         };
     for (const auto& [name, spell] : spellings) {

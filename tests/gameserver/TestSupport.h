@@ -49,10 +49,11 @@ private:
     std::string text_;
 };
 
-/// A plain TCP connection to a loopback port, for requests no HTTP library would send.
+/// A plain TCP connection to a loopback port, for requests no HTTP library would send. It
+/// comes from `source`, another loopback address than 127.0.0.1 when given.
 class RawConnection {
 public:
-    explicit RawConnection(std::uint16_t port);
+    explicit RawConnection(std::uint16_t port, const char* source = nullptr);
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;

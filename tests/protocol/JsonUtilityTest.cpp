@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "TestSupport.h"
@@ -150,6 +151,27 @@ TEST(JsonUtility, OutOfRangeFloatsAndDeepNestingAreRejected) {
     EXPECT_NE(nested.Message().find("nests deeper"), std::string::npos) << nested.Message();
     // Brackets inside strings do not count.
     EXPECT_TRUE(JsonUtility::Decode<Error>(R"({"Code":")" + deep + "\"}"));
+}
+
+// Each member is placed once: an object of a few hundred thousand members, which a scan
+// for repeats would take minutes over, reads in a blink, and repeats still keep the last value
+// in the first place.
+TEST(JsonUtility, ObjectsWithManyMembersCostTheirSizeOnce) {
+    constexpr int kMembers = 250000;
+    std::string details = R"({"dup":0)";
+    for (int i = 0; i < kMembers; ++i) {
+        details += ",\"m" + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    details += R"(,"dup":1})";
+    const auto started = std::chrono::steady_clock::now();
+    const Result<Error> decoded = JsonUtility::Decode<Error>(R"({"details":)" + details + "}");
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(decoded) << decoded.Message();
+    EXPECT_LT(took, std::chrono::seconds(5));
+    ASSERT_EQ(decoded->details.size(), kMembers + 1u);
+    EXPECT_EQ(decoded->details.begin().key(), "dup");
+    EXPECT_EQ(decoded->details["dup"], 1);
+    EXPECT_EQ(decoded->details["m123456"], 123456);
 }
 
 TEST(DateTime, WritesAndReadsIso8601) {

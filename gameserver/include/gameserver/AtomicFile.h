@@ -12,7 +12,7 @@ namespace gameserver {
 using dermaga::WriteFileAtomic;
 
 /// Creates a folder (and its missing parents) that only its owner can enter, for the server's
-/// store and keys. An existing folder is left as it is.
+/// store and keys. An existing folder is made private when it is this user's.
 Status CreatePrivateFolder(const std::filesystem::path& folder);
 
 }  // namespace gameserver

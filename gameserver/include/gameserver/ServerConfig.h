@@ -24,8 +24,10 @@ struct StoreSettings {
     bool operator==(const StoreSettings&) const = default;
 };
 
-/// Failed logins counted over a sliding window; once either count reaches its limit, logins
-/// of that account or from that address are refused until old failures leave the window.
+/// Login attempts counted in the store, shared by every server on it, over a window that
+/// begins with the first attempt; once either count reaches its limit, logins of that account
+/// or from that address are refused until the window ends. A successful login clears the
+/// account's count and takes itself off the address's.
 struct LoginLimits {
     int FailuresPerAccount = 5;
     int FailuresPerAddress = 50;
@@ -49,8 +51,13 @@ struct ServerConfig {
     int Workers = 32;
     /// Threads that run the connections.
     int IoThreads = 2;
-    /// Open connections beyond this are closed at once.
+    /// Open connections beyond this are refused at once.
     int MaxConnections = 10000;
+    /// Open connections from one client address beyond this are refused at once, so that one
+    /// address cannot take every connection (raise it behind a proxy, which is one address).
+    int MaxConnectionsPerAddress = 1000;
+    /// Seconds a new connection may wait before its first byte.
+    int FirstByteTimeoutSeconds = 5;
     /// Seconds to read a request once its first byte has come.
     int ReadTimeoutSeconds = 10;
     /// Seconds to write an answer.

@@ -1,9 +1,16 @@
 #include "gameserver/sqlite/SqliteStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <semaphore>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -11,6 +18,28 @@
 
 namespace gameserver::sqlite {
 namespace {
+
+// The store holds password hashes and device ids: only the server's user may read it, whatever
+// the umask. SQLite gives its -wal and -shm files the mode of the main file; ones left by an
+// older server are made private too.
+Status MakePrivate(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        const std::string problem = std::strerror(errno);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return Status::Error("cannot make " + path.string() + " private: " + problem);
+    }
+    ::close(fd);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string companion = path.string() + suffix;
+        if (::chmod(companion.c_str(), 0600) != 0 && errno != ENOENT) {
+            return Status::Error("cannot make " + companion + " private: " + std::strerror(errno));
+        }
+    }
+    return {};
+}
 
 // A queued unit of work; it lives on the stack of the thread waiting in Write.
 struct Job {
@@ -143,6 +172,9 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::Open(const SqliteSettings& set
     }
     auto impl = std::make_unique<Impl>();
     impl->Settings = settings;
+    if (Status made = MakePrivate(settings.Path); !made) {
+        return made;
+    }
     Result<std::unique_ptr<Connection>> writer = Connection::Open(settings.Path, false);
     if (!writer) {
         return writer.ToStatus();

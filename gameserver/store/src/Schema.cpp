@@ -42,8 +42,16 @@ constexpr std::array<std::string_view, 12> kVersion1 = {
     "INSERT INTO schema_version (version) VALUES (0)",
 };
 
+// Login attempts per subject (an account or a client address) since its window began, shared
+// by every server process on the store.
+constexpr std::array<std::string_view, 2> kVersion2 = {
+    "CREATE TABLE login_attempts (subject TEXT PRIMARY KEY, attempts BIGINT NOT NULL, "
+    "window_start BIGINT NOT NULL)",
+    "CREATE INDEX login_attempts_window ON login_attempts (window_start)",
+};
+
 // The steps in order: step i brings the schema from version i to version i + 1.
-constexpr std::array<std::span<const std::string_view>, 1> kSteps = {kVersion1};
+constexpr std::array<std::span<const std::string_view>, 2> kSteps = {kVersion1, kVersion2};
 
 }  // namespace
 

@@ -57,6 +57,41 @@ Status Transaction::ForgetRequestIdsBefore(std::int64_t stampTicks) {
     return Run("DELETE FROM request_ids WHERE stamp_ticks < ?1", {stampTicks}).ToStatus();
 }
 
+Result<std::int64_t> Transaction::ClaimLoginAttempt(std::string_view subject, std::int64_t now,
+                                                    std::int64_t windowStart) {
+    Result<SqlResult> counted =
+        Run("INSERT INTO login_attempts (subject, attempts, window_start) VALUES (?1, 1, ?2) "
+            "ON CONFLICT (subject) DO UPDATE SET "
+            "attempts = CASE WHEN login_attempts.window_start < ?3 THEN 1 "
+            "ELSE login_attempts.attempts + 1 END, "
+            "window_start = CASE WHEN login_attempts.window_start < ?3 THEN ?2 "
+            "ELSE login_attempts.window_start END "
+            "RETURNING attempts",
+            {subject, now, windowStart});
+    if (!counted) {
+        return counted.ToStatus();
+    }
+    if (counted->Rows.empty()) {
+        return Status::Error("the login attempt was not counted");
+    }
+    return FieldInt(counted->Rows[0][0]);
+}
+
+Status Transaction::ReleaseLoginAttempt(std::string_view subject) {
+    return Run("UPDATE login_attempts SET attempts = attempts - 1 "
+               "WHERE subject = ?1 AND attempts > 0",
+               {subject})
+        .ToStatus();
+}
+
+Status Transaction::ClearLoginAttempts(std::string_view subject) {
+    return Run("DELETE FROM login_attempts WHERE subject = ?1", {subject}).ToStatus();
+}
+
+Status Transaction::ForgetLoginAttemptsBefore(std::int64_t windowStart) {
+    return Run("DELETE FROM login_attempts WHERE window_start < ?1", {windowStart}).ToStatus();
+}
+
 Result<std::optional<Account>> Transaction::FindAccount(std::string_view wemp) {
     static const std::string sql =
         "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE wemp = ?1";

@@ -246,11 +246,27 @@ std::string WithPayload(std::string bytes, const std::string& payload) {
 
 // A CBOR array that announces more elements than any memory holds.
 const std::string kHugeArray = "\x9b\xff\x9e\x9d\xff\xff\xff\xa2\x65";
-// CBOR arrays nested a million levels deep.
-const std::string kDeepArrays = std::string(1000000, '\x81') + '\x00';
+// CBOR arrays of one element each, nested `depth` deep around a zero.
+std::string NestedArrays(std::size_t depth) {
+    return std::string(depth, '\x81') + '\0';
+}
 
 TEST_F(SaveFiles, ADamagedFileIsRefusedKeptAsideAndChangesNothing) {
     const Damage cases[] = {
+        {"save nesting 65 arrays", "savedata.dat",
+         [](std::string b) { return WithPayload(std::move(b), NestedArrays(65)); }},
+        {"save nesting 100k indefinite arrays and maps", "savedata.dat",
+         [](std::string b) {
+             std::string payload;
+             for (int i = 0; i < 50000; ++i) {
+                 payload += "\x9f\xbf\x00";
+             }
+             return WithPayload(std::move(b), payload);
+         }},
+        {"account nesting 100k tags", "user.dat",
+         [](std::string b) {
+             return WithPayload(std::move(b), std::string(100000, '\xc1') + '\0');
+         }},
         {"truncated save", "savedata.dat", [](std::string b) { return b.substr(0, b.size() / 2); }},
         {"save shorter than its header", "savedata.dat",
          [](std::string b) { return b.substr(0, 10); }},
@@ -283,9 +299,9 @@ TEST_F(SaveFiles, ADamagedFileIsRefusedKeptAsideAndChangesNothing) {
         {"save of a huge array, checksum intact", "savedata.dat",
          [](std::string b) { return WithPayload(std::move(b), kHugeArray); }},
         {"save nested a million deep, checksum intact", "savedata.dat",
-         [](std::string b) { return WithPayload(std::move(b), kDeepArrays); }},
+         [](std::string b) { return WithPayload(std::move(b), NestedArrays(1000000)); }},
         {"account nested a million deep, checksum intact", "user.dat",
-         [](std::string b) { return WithPayload(std::move(b), kDeepArrays); }},
+         [](std::string b) { return WithPayload(std::move(b), NestedArrays(1000000)); }},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,6 +24,18 @@ public:
     /// Forgets the request ids stamped before stampTicks.
     Status ForgetRequestIdsBefore(std::int64_t stampTicks);
 
+    /// Counts one more login attempt of the subject and gives its attempts within the window,
+    /// this one included. A window that began before windowStart starts over at now; the count
+    /// is one statement, so attempts racing on any number of servers each get their own.
+    Result<std::int64_t> ClaimLoginAttempt(std::string_view subject, std::int64_t now,
+                                           std::int64_t windowStart);
+    /// Gives back one claimed attempt of the subject.
+    Status ReleaseLoginAttempt(std::string_view subject);
+    /// Forgets the subject's attempts.
+    Status ClearLoginAttempts(std::string_view subject);
+    /// Forgets the windows that began before windowStart.
+    Status ForgetLoginAttemptsBefore(std::int64_t windowStart);
+
     /// The account with this employee number, if any.
     Result<std::optional<Account>> FindAccount(std::string_view wemp);
     /// False when the employee number is taken.
