@@ -17,9 +17,9 @@ Silakan pilih di layar, atau kita bahas dulu kemungkinannya. #special_option #4
 === question ===
 #setname #npc_name #setchar #npc #right
 Kalau tanpa layanan tambahan, apa yang bisa {p_pronoun} janjikan? #correct #2
-* [Pasti selesai tengah malam, Bu. Saya suruh regu bekerja lebih cepat.] -> rush
-* [Saya belum bisa menjanjikan tengah malam, Bu. Saya kirim perkiraan jam selesai setiap jam, dan kabari segera kalau ada peluang lebih cepat.] -> honest
-* [Itu urusan regu bongkar, Bu, bukan saya.] -> pass
++ [Pasti selesai tengah malam, Bu. Saya suruh regu bekerja lebih cepat.] -> rush
++ [Saya belum bisa menjanjikan tengah malam, Bu. Saya kirim perkiraan jam selesai setiap jam, dan kabari segera kalau ada peluang lebih cepat.] -> honest
++ [Itu urusan regu bongkar, Bu, bukan saya.] -> pass
 
 === rush ===
 #setname #player_name #setchar #player #left #score #L #2

@@ -15,9 +15,9 @@ Silakan pilih salah satu di layar, atau kita lanjutkan sesuai antrean biasa. #sp
 === question ===
 #setname #npc_name #setchar #npc #right
 Kalau antrean biasa, apa yang bisa {p_pronoun} janjikan ke saya? #correct #1
-* [Saya tidak bisa menjanjikan jam pastinya, Pak, tapi saya pantau dan kabari Bapak setiap dua jam.] -> honest
-* [Tenang, Pak, pasti masuk. Saya jamin.] -> promise
-* [Coba Bapak bicara langsung dengan mandor di dermaga.] -> pass
++ [Saya tidak bisa menjanjikan jam pastinya, Pak, tapi saya pantau dan kabari Bapak setiap dua jam.] -> honest
++ [Tenang, Pak, pasti masuk. Saya jamin.] -> promise
++ [Coba Bapak bicara langsung dengan mandor di dermaga.] -> pass
 
 === honest ===
 #setname #player_name #setchar #player #left #score #L #10 #addscore #R #3
