@@ -20,6 +20,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
 #include "game/app/DevDialogue.h"
+#include "game/app/DevReload.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     std::string playScript;
     std::string devScene;
     std::string devDialogue, devCharacter;
+    bool dev = false;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -78,6 +80,9 @@ int main(int argc, char** argv) {
                    "With --dev-dialogue: the ID of the cast character to talk to "
                    "(content/cast; default: the one with the script, else a passer-by)")
         ->needs(devDialogueOption);
+    cli.add_flag("--dev", dev,
+                 "Development: F5 recompiles the changed dialogue scripts and reloads them "
+                 "into the running game (docs/writing-dialogue.md)");
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -135,6 +140,10 @@ int main(int argc, char** argv) {
         world.Service<engine::AudioDevice>().SetBackend(engine::OpenDesktopAudio());
     }
 
+    if (dev) {
+        game::EnableDevReload(world, DERMAGA_CONTENT_DIR,
+                              std::filesystem::path(DERMAGA_TOOLS_DIR) / "ink" / "compile.js");
+    }
     if (devScene == "harbour") {
         game::StartDemoScene(world);
     } else if (devScene == "nav") {
