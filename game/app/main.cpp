@@ -23,6 +23,7 @@
 #include "game/app/DevReload.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
+#include "game/core/GameData.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     std::string devScene;
     std::string devDialogue, devCharacter;
     bool dev = false;
+    int devCoins = 0;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -79,6 +81,10 @@ int main(int argc, char** argv) {
     cli.add_option("--dev-character", devCharacter,
                    "With --dev-dialogue: the ID of the cast character to talk to "
                    "(content/cast; default: the one with the script, else a passer-by)")
+        ->needs(devDialogueOption);
+    cli.add_option("--dev-coins", devCoins,
+                   "With --dev-dialogue: the player's coins, to buy the assists (default 0)")
+        ->check(CLI::NonNegativeNumber)
         ->needs(devDialogueOption);
     cli.add_flag("--dev", dev,
                  "Development: F5 recompiles the changed dialogue scripts and reloads them "
@@ -154,6 +160,7 @@ int main(int argc, char** argv) {
             engine::Log::Error(character.Message());
             return 1;
         }
+        game::GameData::Instance().Coins = devCoins;
         game::StartDevDialogue(world, DERMAGA_CONTENT_DIR, devDialogue,
                                std::move(character).Value());
     } else {

@@ -18,7 +18,7 @@ Silakan pilih di layar, atau kita bahas dulu kemungkinannya. #special_option #4
 #setname #npc_name #setchar #npc #right
 Kalau tanpa layanan tambahan, apa yang bisa {p_pronoun} janjikan? #correct #2
 + [Pasti selesai tengah malam, Bu. Saya suruh regu bekerja lebih cepat.] -> rush
-+ [Saya belum bisa menjanjikan tengah malam, Bu. Saya kirim perkiraan jam selesai setiap jam, dan kabari segera kalau ada peluang lebih cepat.] -> honest
++ [Saya belum bisa menjanjikan tengah malam, Bu. Saya kirim perkiraan jam selesai setiap jam, dan segera kabari kalau ada peluang lebih cepat.] -> honest
 + [Itu urusan regu bongkar, Bu, bukan saya.] -> pass
 
 === rush ===
