@@ -64,14 +64,22 @@ std::vector<std::string> ChangedSources(const std::filesystem::path& contentRoot
     return changed;
 }
 
-/// The first line of the compiler's messages, with the content folder left out, for a popup.
-std::string FirstMessage(const std::string& output, const std::filesystem::path& contentRoot) {
-    std::string line = output.substr(0, output.find('\n'));
-    const std::string root = (contentRoot / "").string();
-    if (line.starts_with(root)) {
-        line.erase(0, root.size());
+/// The compiler's first message, short enough for a popup: "name.ink baris 8: what" from
+/// "FILE: ERROR: 'FILE' line 8: what", or the first line of its output as it is.
+std::string FirstMessage(const std::string& output) {
+    const std::string line = output.substr(0, output.find('\n'));
+    const std::size_t lineWord = line.find("' line ");
+    const std::size_t fileStart =
+        lineWord == std::string::npos ? lineWord : line.rfind('\'', lineWord - 1);
+    const std::size_t textStart =
+        lineWord == std::string::npos ? lineWord : line.find(": ", lineWord);
+    if (fileStart == std::string::npos || textStart == std::string::npos) {
+        return line;
     }
-    return line;
+    const std::string file = line.substr(fileStart + 1, lineWord - fileStart - 1);
+    const std::string number = line.substr(lineWord + 7, textStart - lineWord - 7);
+    return std::filesystem::path(file).filename().string() + " baris " + number + ": " +
+           line.substr(textStart + 2);
 }
 
 class DevContentReload : public engine::Component {
@@ -129,9 +137,9 @@ private:
         engine::Log::Error(std::string(kPrefix) + "compile failed, the old script stays:\n" +
                            message);
         if (UIPopup* popup = UIGeneralController::GetUIPopup()) {
-            popup->Show("Skrip gagal dikompilasi, versi lama tetap dipakai.\n" +
-                            FirstMessage(message, contentRoot),
-                        nullptr);
+            popup->Show(
+                "Skrip gagal dikompilasi, versi lama tetap dipakai.\n" + FirstMessage(message),
+                nullptr);
         }
     }
 

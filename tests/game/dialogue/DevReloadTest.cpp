@@ -102,7 +102,9 @@ TEST_F(DevReloadTest, AScriptThatFailsToCompileKeepsItsOldVersionAndSaysWhy) {
     EXPECT_TRUE(Shown("popupText"));
     const std::string popup = TextOf("popupText");
     EXPECT_EQ(popup.rfind("Skrip gagal dikompilasi, versi lama tetap dipakai.\n", 0), 0u) << popup;
-    EXPECT_NE(popup.find("lalu_sapa_pagi.ink"), std::string::npos) << popup;
+    EXPECT_NE(popup.find("\nlalu_sapa_pagi.ink baris 8: Divert target not found"),
+              std::string::npos)
+        << popup;
     EXPECT_EQ(FirstLine(), kOldLine);
 }
 
