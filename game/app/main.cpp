@@ -21,8 +21,10 @@
 #include "engine/playscript/PlayScriptRunner.h"
 #include "game/app/DevDialogue.h"
 #include "game/app/DevMinigame.h"
+#include "game/app/DevReload.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
+#include "game/core/GameData.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
     std::string devDialogue, devCharacter;
     std::string devMinigame;
     std::optional<std::uint32_t> seed;
+    bool dev = false;
+    int devCoins = 0;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -92,6 +96,13 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed,
                    "Seed the game's random numbers, so that a script meets the same pieces and "
                    "problems on every run");
+    cli.add_option("--dev-coins", devCoins,
+                   "With --dev-dialogue: the player's coins, to buy the assists (default 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(devDialogueOption);
+    cli.add_flag("--dev", dev,
+                 "Development: F5 recompiles the changed dialogue scripts and reloads them "
+                 "into the running game (docs/writing-dialogue.md)");
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -157,6 +168,10 @@ int main(int argc, char** argv) {
         world.Service<engine::AudioDevice>().SetBackend(engine::OpenDesktopAudio());
     }
 
+    if (dev) {
+        game::EnableDevReload(world, DERMAGA_CONTENT_DIR,
+                              std::filesystem::path(DERMAGA_TOOLS_DIR) / "ink" / "compile.js");
+    }
     if (devScene == "harbour") {
         game::StartDemoScene(world);
     } else if (devScene == "nav") {
@@ -167,6 +182,7 @@ int main(int argc, char** argv) {
             engine::Log::Error(character.Message());
             return 1;
         }
+        game::GameData::Instance().Coins = devCoins;
         game::StartDevDialogue(world, DERMAGA_CONTENT_DIR, devDialogue,
                                std::move(character).Value());
     } else if (!devMinigame.empty()) {

@@ -12,9 +12,9 @@ Saya hanya mau lihat kapal kami dari dekat, lima menit saja. Masa harus pakai he
 === question ===
 #setname #npc_name #setchar #npc #right
 Bu Clara pelanggan penting untuk perusahaan. Apa yang {p_pronoun} sampaikan? #correct #3
-* [Silakan, Bu, lima menit saja. Saya temani dari dekat.] -> allow
-* [Kalau tidak mau pakai helm, silakan pulang saja, Bu.] -> harsh
-* [Mohon maaf, Bu, di dermaga semua orang wajib memakai helm, termasuk kami. Ini helm baru yang bersih. Saya antar ke titik pandang terbaik.] -> polite
++ [Silakan, Bu, lima menit saja. Saya temani dari dekat.] -> allow
++ [Kalau tidak mau pakai helm, silakan pulang saja, Bu.] -> harsh
++ [Mohon maaf, Bu, di dermaga semua orang wajib memakai helm, termasuk kami. Ini helm baru yang bersih. Mari saya antar ke titik pandang terbaik.] -> polite
 
 === allow ===
 #setname #player_name #setchar #player #left #score #L #2

@@ -11,9 +11,9 @@ Selamat sore, {p_pronoun_mid} {player_name}. Ada yang bisa saya bantu? Kok kelih
 
 === question ===
 Ada apa, {p_pronoun_mid}? #correct #1
-* [Pak, ada tumpahan oli dari forklift saya di dekat tepi dermaga. Saya sudah pasang kerucut, mohon bantuan penanganannya.] -> report
-* [Tidak apa-apa, Pak. Nanti juga kering sendiri.] -> hide
-* [Saya kurang tahu, Pak. Sepertinya ada tumpahan oli dari truk lain.] -> lie
++ [Pak, ada tumpahan oli dari forklift saya di dekat tepi dermaga. Sudah saya pasangi kerucut, mohon bantuan penanganannya.] -> report
++ [Tidak apa-apa, Pak. Nanti juga kering sendiri.] -> hide
++ [Saya kurang tahu, Pak. Sepertinya ada tumpahan oli dari truk lain.] -> lie
 
 === report ===
 #setname #player_name #setchar #player #left #score #K #8 #addscore #R #6

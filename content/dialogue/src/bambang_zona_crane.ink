@@ -11,9 +11,9 @@ Sebuah crane sedang mengangkat kontainer. Seorang rekan berjalan memotong di baw
 
 === question ===
 Apa yang {p_pronoun} lakukan sekarang? #correct #2
-* [Biarkan saja, Pak. Toh dia sudah sampai di seberang.] -> ignore
-* [Saya beri isyarat operator untuk berhenti, lalu saya bicara baik-baik dengan Gilang soal jalur pejalan kaki.] -> stop
-* [Saya foto dia dan kirim ke grup kantor supaya kapok.] -> shame
++ [Biarkan saja, Pak. Toh dia sudah sampai di seberang.] -> ignore
++ [Saya beri isyarat operator untuk berhenti, lalu saya bicara baik-baik dengan Gilang soal jalur pejalan kaki.] -> stop
++ [Saya foto dia dan kirim ke grup kantor supaya kapok.] -> shame
 
 === ignore ===
 #setname #player_name #setchar #player #left #score #K #0

@@ -10,9 +10,9 @@ Salah satu awak kami ingin turun ke kota untuk membeli obat. Izin turun darat da
 
 === question ===
 Bisakah dia keluar lewat gerbang sekarang? Hanya satu jam. #correct #3
-* [Silakan, Bu, saya bilang ke petugas gerbang.] -> allow
-* [Tidak bisa, Bu. Silakan tunggu sampai sore.] -> wait
-* [Tanpa izin dia belum boleh keluar, Bu. Tapi kalau obatnya mendesak, saya hubungi klinik terminal atau kita pesankan obatnya diantar ke kapal.] -> help
++ [Silakan, Bu, saya bilang ke petugas gerbang.] -> allow
++ [Tidak bisa, Bu. Silakan tunggu sampai sore.] -> wait
++ [Tanpa izin dia belum boleh keluar, Bu. Tapi kalau obatnya mendesak, saya hubungi klinik terminal atau kita pesankan obatnya diantar ke kapal.] -> help
 
 === allow ===
 #setname #player_name #setchar #player #left #score #L #2

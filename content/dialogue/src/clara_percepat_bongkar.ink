@@ -6,40 +6,43 @@ INCLUDE include/bound.ink
 #setname #npc_name #setchar #npc #right
 {p_pronoun_mid} {player_name}, kapal kami harus berangkat tengah malam. Dengan kecepatan bongkar sekarang, kami baru selesai pukul dua pagi.
 Apakah ada cara untuk mempercepat?
-#setname #player_name #setchar #player #left
-Ada beberapa layanan tambahan yang bisa saya ajukan, Bu. #option0 #Tambah satu regu lembur #200 koin
-Satu lagi, kalau crane cadangan sedang kosong. #option1 #Pakai crane cadangan #100 koin
-Layanan ketiga tidak memakai biaya, hanya mengatur ulang urutan bongkar. #option2 #Atur ulang urutan bongkar #0 koin
-Kalau truk penjemputnya menumpuk, gerbang kedua bisa dibuka. #option3 #Buka gerbang truk kedua #50 koin
-Silakan pilih di layar, atau kita bahas dulu kemungkinannya. #special_option #4
 -> question
 
 === question ===
 #setname #npc_name #setchar #npc #right
-Kalau tanpa layanan tambahan, apa yang bisa {p_pronoun} janjikan? #correct #2
-* [Pasti selesai tengah malam, Bu. Saya suruh regu bekerja lebih cepat.] -> rush
-* [Saya belum bisa menjanjikan tengah malam, Bu. Saya kirim perkiraan jam selesai setiap jam, dan kabari segera kalau ada peluang lebih cepat.] -> honest
-* [Itu urusan regu bongkar, Bu, bukan saya.] -> pass
+Dengan regu yang ada sekarang, apa yang bisa {p_pronoun} janjikan? #correct #2
++ [Pasti selesai tengah malam, Bu. Saya suruh regu bekerja lebih cepat.] -> rush
++ [Saya belum bisa menjanjikan tengah malam, Bu. Saya kirim perkiraan jam selesai setiap jam, dan segera kabari kalau ada peluang lebih cepat.] -> honest
++ [Itu urusan regu bongkar, Bu, bukan saya.] -> pass
 
 === rush ===
 #setname #player_name #setchar #player #left #score #L #2
 Pasti selesai tengah malam, Bu. Saya suruh regu bekerja lebih cepat.
 #setname #npc_name #setchar #npc #right
 Bekerja terburu-buru di malam hari? Saya tidak mau kapal kami jadi penyebab kecelakaan.
--> closing
+-> offers
 
 === honest ===
 #setname #player_name #setchar #player #left #score #L #8 #addscore #R #5
 Saya belum bisa menjanjikan tengah malam, Bu. Saya kirim perkiraan jam selesai setiap jam, dan segera kabari kalau ada peluang lebih cepat.
 #setname #npc_name #setchar #npc #right #intimacy #2 #addcoins #50
 Perkiraan yang jujur membantu saya mengatur nakhoda dan pandu. Terima kasih.
--> closing
+-> offers
 
 === pass ===
 #setname #player_name #setchar #player #left #score #L #0
 Itu urusan regu bongkar, Bu, bukan saya.
 #setname #npc_name #setchar #npc #right
 Saya kira {p_pronoun} koordinatornya. Kalau begitu, dengan siapa saya bicara?
+-> offers
+
+=== offers ===
+#setname #player_name #setchar #player #left
+Selain itu, ada beberapa layanan tambahan yang bisa saya ajukan, Bu. #option0 #Tambah satu regu lembur #200 koin
+Satu lagi, kalau crane cadangan sedang kosong. #option1 #Pakai crane cadangan #100 koin
+Layanan ketiga tidak memakai biaya, hanya mengatur ulang urutan bongkar. #option2 #Atur ulang urutan bongkar #0 koin
+Kalau truk penjemputnya menumpuk, gerbang kedua bisa dibuka. #option3 #Buka gerbang truk kedua #50 koin
+Silakan pilih di layar kalau Ibu mau, atau kita jalan dengan rencana tadi. #special_option #4
 -> closing
 
 === node_option_0 ===

@@ -10,9 +10,9 @@ Regu sebelah sedang menunggu kapal yang baru datang malam nanti. Tapi mandornya 
 
 === question ===
 Apa usul {p_pronoun}? #correct #1
-* [Saya bicarakan dengan mandor regu sebelah dan pengawas shift, supaya dua orangnya membantu sampai kapal mereka datang.] -> ask
-* [Regu Bapak bekerja lebih keras saja, tanpa istirahat.] -> push
-* [Panggil saja dua orang dari regu sebelah langsung, tidak usah bilang mandornya.] -> poach
++ [Saya bicarakan dengan mandor regu sebelah dan pengawas shift, supaya dua orangnya membantu sampai kapal mereka datang.] -> ask
++ [Regu Bapak bekerja lebih keras saja, tanpa istirahat.] -> push
++ [Panggil saja dua orang dari regu sebelah langsung, tidak usah bilang mandornya.] -> poach
 
 === ask ===
 #setname #player_name #setchar #player #left #score #M #10 #addscore #P #3

@@ -13,9 +13,9 @@ Anda ingat sempat meninggalkan pos hitung beberapa menit untuk menerima telepon.
 === question ===
 #setname #npc_name #setchar #npc #right
 Jadi yang benar berapa? #correct #2
-* [Tulis seratus sepuluh saja, Pak, supaya cocok dengan manifes.] -> match
-* [Saya sempat meninggalkan pos beberapa menit, Pak. Mungkin ada yang terlewat. Kita cocokkan dengan data crane dan kita laporkan selisihnya apa adanya.] -> admit
-* [Hitungan saya pasti benar, Pak. Manifesnya yang salah.] -> deny
++ [Tulis seratus sepuluh saja, Pak, supaya cocok dengan manifes.] -> match
++ [Saya sempat meninggalkan pos beberapa menit, Pak. Mungkin ada yang terlewat. Kita cocokkan dengan data crane dan kita laporkan selisihnya apa adanya.] -> admit
++ [Hitungan saya pasti benar, Pak. Manifesnya yang salah.] -> deny
 
 === match ===
 #setname #player_name #setchar #player #left #score #R #0

@@ -13,9 +13,9 @@ Kalau berhenti sekarang, target kita pasti lewat.
 
 === question ===
 Bagaimana menurut {p_pronoun}? #correct #3
-* [Lanjut saja, Pak, petirnya masih jauh.] -> go_on
-* [Kita kejar target, tapi suruh regu bekerja lebih cepat.] -> faster
-* [Kita hentikan kerja di area terbuka dan crane sesuai prosedur cuaca, regu berlindung, lalu saya laporkan keterlambatan target ke manajer.] -> shelter
++ [Lanjut saja, Pak, petirnya masih jauh.] -> go_on
++ [Kita kejar target, tapi suruh regu bekerja lebih cepat.] -> faster
++ [Kita hentikan kerja di area terbuka dan crane sesuai prosedur cuaca, regu berlindung, lalu saya laporkan keterlambatan target ke manajer.] -> shelter
 
 === go_on ===
 #setname #player_name #setchar #player #left #score #M #1

@@ -10,9 +10,9 @@ Nilainya lumayan besar. Mereka sepertinya belum sadar, dan laporan penerimaan ki
 
 === question ===
 Menurut {p_pronoun}, apa yang kita lakukan dengan kelebihan bayar ini? #correct #2
-* [Biarkan saja dulu. Kalau mereka tidak menanyakan, anggap saja rezeki.] -> keep
-* [Kita catat sebagai kelebihan bayar dan kabari mereka hari ini, lalu tawarkan pengembalian atau dipotong ke tagihan berikutnya.] -> report
-* [Kita tunggu akhir tahun saja, supaya laporan bulan ini tetap bagus.] -> delay
++ [Biarkan saja dulu. Kalau mereka tidak menanyakan, anggap saja rezeki.] -> keep
++ [Kita catat sebagai kelebihan bayar dan kabari mereka hari ini, lalu tawarkan pengembalian atau dipotong ke tagihan berikutnya.] -> report
++ [Kita tunggu akhir tahun saja, supaya laporan bulan ini tetap bagus.] -> delay
 
 === keep ===
 #setname #player_name #setchar #player #left #score #R #0

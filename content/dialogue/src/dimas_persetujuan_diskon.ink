@@ -10,9 +10,9 @@ Katanya Pak Hendra sudah setuju lewat telepon, tapi formulir persetujuannya belu
 
 === question ===
 Tagihannya harus terbit sore ini. Bagaimana sebaiknya? #correct #3
-* [Masukkan saja. Pak Hendra sudah setuju, tanda tangan bisa menyusul.] -> enter
-* [Tolak saja permintaannya, prosedur tetap prosedur.] -> refuse
-* [Minta persetujuan tertulis Pak Hendra lewat email resmi dulu, baru diskonnya dimasukkan; formulir asli menyusul.] -> written
++ [Masukkan saja. Pak Hendra sudah setuju, tanda tangan bisa menyusul.] -> enter
++ [Tolak saja permintaannya, prosedur tetap prosedur.] -> refuse
++ [Minta persetujuan tertulis Pak Hendra lewat email resmi dulu, baru diskonnya dimasukkan; formulir asli menyusul.] -> written
 
 === enter ===
 #setname #player_name #setchar #player #left #score #M #2

@@ -10,9 +10,9 @@ Siapa yang bertanggung jawab? Isinya barang elektronik!
 
 === question ===
 Saya minta jawaban yang jelas. #correct #2
-* [Mungkin sudah penyok dari kapal, Bu. Bukan tanggung jawab kami.] -> deny
-* [Saya mohon maaf, Bu. Kita periksa bersama sekarang, saya buat berita acara kerusakan, dan saya kabari Ibu hasil pemeriksaan isinya serta langkah klaimnya hari ini.] -> own
-* [Ibu langsung saja ke kantor pusat untuk klaim.] -> pass
++ [Mungkin sudah penyok dari kapal, Bu. Bukan tanggung jawab kami.] -> deny
++ [Saya mohon maaf, Bu. Kita periksa bersama sekarang, saya buat berita acara kerusakan, dan saya kabari Ibu hasil pemeriksaan isinya serta langkah klaimnya hari ini.] -> own
++ [Ibu langsung saja ke kantor pusat untuk klaim.] -> pass
 
 === deny ===
 #setname #player_name #setchar #player #left #score #L #0

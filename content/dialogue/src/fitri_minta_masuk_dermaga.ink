@@ -10,9 +10,9 @@ Boleh saya masuk ke dermaga sebentar?
 
 === question ===
 Saya pelanggan, lho. #correct #1
-* [Mohon maaf, Bu, dermaga hanya untuk petugas berizin. Saya antar Ibu ke ruang pantau, dari sana Ibu bisa melihat pemuatan lewat kamera dan jendela.] -> monitor
-* [Boleh, Bu. Lewat sini saja, hati-hati.] -> allow
-* [Tidak bisa, Bu. Aturannya begitu.] -> refuse
++ [Mohon maaf, Bu, dermaga hanya untuk petugas berizin. Saya antar Ibu ke ruang pantau, dari sana Ibu bisa melihat pemuatan lewat kamera dan jendela.] -> monitor
++ [Boleh, Bu. Lewat sini saja, hati-hati.] -> allow
++ [Tidak bisa, Bu. Aturannya begitu.] -> refuse
 
 === monitor ===
 #setname #player_name #setchar #player #left #score #K #6 #addscore #L #8

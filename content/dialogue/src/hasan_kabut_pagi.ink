@@ -10,9 +10,9 @@ Kapal tanker di luar alur minta segera dipandu sandar. Jadwal mereka sudah mundu
 
 === question ===
 Menurut {p_pronoun}, kita berangkat sekarang? #correct #3
-* [Berangkat saja, Pak, radar kan ada.] -> go
-* [Tunggu sampai kabut hilang, tidak usah kabari siapa-siapa.] -> silent
-* [Kita ikuti batas jarak pandang dari syahbandar. Saya kabari kapal dan agennya perkiraan waktu, lalu kita berangkat begitu jarak pandang aman.] -> wait
++ [Berangkat saja, Pak, radar kan ada.] -> go
++ [Tunggu sampai kabut hilang, tidak usah kabari siapa-siapa.] -> silent
++ [Kita ikuti batas jarak pandang dari syahbandar. Saya kabari kapal dan agennya perkiraan waktu, lalu kita berangkat begitu jarak pandang aman.] -> wait
 
 === go ===
 #setname #player_name #setchar #player #left #score #K #1

@@ -10,9 +10,9 @@ Tali cadangan ada di gudang seberang. Mengambilnya butuh empat puluh menit, pada
 
 === question ===
 Apa yang kita lakukan? #correct #2
-* [Pakai saja dulu, Pak, masih kuat untuk sekali lagi.] -> use
-* [Tali itu kita tandai tidak layak dan tidak dipakai. Saya minta kapal tunda kedua menggantikan sementara, sambil tali cadangan diambil.] -> replace
-* [Kita sambung saja bagian yang putus.] -> patch
++ [Pakai saja dulu, Pak, masih kuat untuk sekali lagi.] -> use
++ [Tali itu kita tandai tidak layak dan tidak dipakai. Saya minta kapal tunda kedua menggantikan sementara, sambil tali cadangan diambil.] -> replace
++ [Kita sambung saja bagian yang putus.] -> patch
 
 === use ===
 #setname #player_name #setchar #player #left #score #K #0

@@ -11,9 +11,9 @@ Kalau dibulatkan jadi dua puluh lima saja, rasanya tidak ada yang akan memeriksa
 
 === question ===
 Bagaimana menurut {p_pronoun}, kita tulis dua puluh lima saja? #correct #3
-* [Baik, Pak. Saya ubah angkanya di laporan.] -> comply
-* [Saya tulis dua puluh lima, tapi saya beri catatan kecil di lampiran.] -> half
-* [Sebaiknya kita laporkan apa adanya, lalu sertakan rencana perbaikannya.] -> honest
++ [Baik, Pak. Saya ubah angkanya di laporan.] -> comply
++ [Saya tulis dua puluh lima, tapi saya beri catatan kecil di lampiran.] -> half
++ [Sebaiknya kita laporkan apa adanya, lalu sertakan rencana perbaikannya.] -> honest
 
 === comply ===
 #setname #player_name #setchar #player #left #score #M #2

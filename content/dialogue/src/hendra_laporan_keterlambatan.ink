@@ -15,9 +15,9 @@ Anda teringat: laporan itu sudah selesai sejak semalam, tetapi lupa Anda kirim k
 === question ===
 #setname #npc_name #setchar #npc #right
 Jadi, apa yang terjadi dengan laporannya? #correct #2
-* [Operator crane terlambat menyerahkan data, Pak.] -> blame
-* [Saya lupa mengirimnya, Pak. Akan saya kirim sekarang juga.] -> honest
-* [Sistem pelaporan sedang bermasalah sejak semalam.] -> excuse
++ [Operator crane terlambat menyerahkan data, Pak.] -> blame
++ [Saya lupa mengirimnya, Pak. Akan saya kirim sekarang juga.] -> honest
++ [Sistem pelaporan sedang bermasalah sejak semalam.] -> excuse
 
 === blame ===
 #setname #player_name #setchar #player #left #score #R #0 #addscore #M #-2

@@ -14,9 +14,9 @@ Tim {p_pronoun} yang mengatur jadwal malam ini.
 
 === question ===
 Bagaimana {p_pronoun} membagi tugasnya? #correct #1
-* [Putri pulang dan istirahat; saya ambil bagiannya dan minta satu orang dari regu pagi.] -> share
-* [Semua tetap lembur, termasuk Putri. Kapal ini prioritas.] -> push
-* [Saya serahkan ke masing-masing saja, siapa yang mau lembur silakan.] -> loose
++ [Putri pulang dan istirahat; saya ambil bagiannya dan minta satu orang dari regu pagi.] -> share
++ [Semua tetap lembur, termasuk Putri. Kapal ini prioritas.] -> push
++ [Saya serahkan ke masing-masing saja, siapa yang mau lembur silakan.] -> loose
 
 === share ===
 #setname #player_name #setchar #player #left #score #M #10 #addscore #K #3

@@ -7,37 +7,42 @@ INCLUDE include/bound.ink
 {p_pronoun_mid} {player_name}, barang saya harus masuk kapal yang berangkat besok pagi. Pembeli saya di Surabaya sudah menunggu.
 Sekarang antrean muatnya panjang. Bisa kontainer saya didahulukan?
 #setname #player_name #setchar #player #left
-Ada dua layanan resmi yang bisa Bapak pilih, dengan biaya tambahan. #option0 #Layanan muat ekspres #150 koin
-Atau kalau Bapak mau, kami bisa percepat pemeriksaan dokumennya saja. #option1 #Pemeriksaan dokumen kilat #50 koin
-Silakan pilih salah satu di layar, atau kita lanjutkan sesuai antrean biasa. #special_option #2
+Mohon maaf, Pak, urutan muat berlaku sama untuk semua pelanggan.
 -> question
 
 === question ===
 #setname #npc_name #setchar #npc #right
-Kalau antrean biasa, apa yang bisa {p_pronoun} janjikan ke saya? #correct #1
-* [Saya tidak bisa menjanjikan jam pastinya, Pak, tapi saya pantau dan kabari Bapak setiap dua jam.] -> honest
-* [Tenang, Pak, pasti masuk. Saya jamin.] -> promise
-* [Coba Bapak bicara langsung dengan mandor di dermaga.] -> pass
+Dengan antrean biasa, apa yang bisa {p_pronoun} janjikan ke saya? #correct #1
++ [Saya tidak bisa menjanjikan jam pastinya, Pak, tapi saya pantau dan kabari Bapak setiap dua jam.] -> honest
++ [Tenang, Pak, pasti masuk. Saya jamin.] -> promise
++ [Coba Bapak bicara langsung dengan mandor di dermaga.] -> pass
 
 === honest ===
 #setname #player_name #setchar #player #left #score #L #10 #addscore #R #3
 Saya tidak bisa menjanjikan jam pastinya, Pak, tapi saya pantau antreannya dan kabari Bapak setiap dua jam.
 #setname #npc_name #setchar #npc #right #intimacy #2 #addcoins #50
 Baik. Saya lebih suka kabar yang jujur daripada janji kosong.
--> closing
+-> offers
 
 === promise ===
 #setname #player_name #setchar #player #left #score #L #2
 Tenang, Pak, pasti masuk. Saya jamin.
 #setname #npc_name #setchar #npc #right
 Saya pegang janji {p_pronoun}, ya. Kalau besok barang saya tertinggal, saya tidak mau tahu.
--> closing
+-> offers
 
 === pass ===
 #setname #player_name #setchar #player #left #score #L #1
 Coba Bapak bicara langsung dengan mandor di dermaga.
 #setname #npc_name #setchar #npc #right
 Jadi saya harus ke sana sendiri? Saya kira {p_pronoun} bisa membantu.
+-> offers
+
+=== offers ===
+#setname #player_name #setchar #player #left
+Kalau Bapak perlu lebih cepat, ada dua layanan resmi dengan biaya tambahan. #option0 #Layanan muat ekspres #150 koin
+Atau kalau Bapak mau, kami bisa percepat pemeriksaan dokumennya saja. #option1 #Pemeriksaan dokumen kilat #50 koin
+Silakan pilih salah satu di layar, atau kita lanjutkan sesuai antrean biasa. #special_option #2
 -> closing
 
 === node_option_0 ===

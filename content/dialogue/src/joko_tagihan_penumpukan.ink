@@ -15,9 +15,9 @@ Menurut aturan, kontainer baru boleh keluar setelah tagihan lunas atau ada jamin
 === question ===
 #setname #npc_name #setchar #npc #right
 Jadi bagaimana, {p_pronoun_mid}? Bisa dibantu? #correct #2
-* [Bisa, Pak. Untuk pelanggan lama saya keluarkan dulu.] -> release
-* [Aturannya harus lunas atau ada jaminan, Pak. Mari saya antar ke bagian keuangan untuk mengajukan jaminan pembayaran hari ini.] -> guarantee
-* [Tidak bisa, Pak. Silakan kembali kalau sudah lunas.] -> reject
++ [Bisa, Pak. Untuk pelanggan lama saya keluarkan dulu.] -> release
++ [Aturannya harus lunas atau ada jaminan, Pak. Mari saya antar ke bagian keuangan untuk mengajukan jaminan pembayaran hari ini.] -> guarantee
++ [Tidak bisa, Pak. Silakan kembali kalau sudah lunas.] -> reject
 
 === release ===
 #setname #player_name #setchar #player #left #score #L #3

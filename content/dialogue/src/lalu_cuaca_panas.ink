@@ -9,8 +9,8 @@ Panas sekali siang ini, {p_pronoun_mid}. Kepala saya agak pusing.
 
 === question ===
 Tapi tanggung, tinggal sedikit lagi. #correct #1
-* [Istirahat dulu di tempat teduh dan minum. Saya kabari mandornya.] -> first
-* [Tahan sedikit lagi, nanti istirahat sekalian.] -> second
++ [Istirahat dulu di tempat teduh dan minum. Saya kabari mandornya.] -> first
++ [Tahan sedikit lagi, nanti istirahat sekalian.] -> second
 
 === first ===
 #setname #player_name #setchar #player #left #score #K #5 #addcoins #20

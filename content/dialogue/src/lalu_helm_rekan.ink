@@ -9,8 +9,8 @@ INCLUDE include/bound.ink
 
 === question ===
 Gudang APD lumayan jauh. #correct #2
-* [Diikat saja, yang penting dipakai.] -> first
-* [Jangan, ambil helm pengganti di gudang APD. Saya gantikan posmu sebentar.] -> second
++ [Diikat saja, yang penting dipakai.] -> first
++ [Jangan, ambil helm pengganti di gudang APD. Saya gantikan posmu sebentar.] -> second
 
 === first ===
 #setname #player_name #setchar #player #left #score #K #1

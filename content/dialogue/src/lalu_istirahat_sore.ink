@@ -9,8 +9,8 @@ Sudah sore, {p_pronoun_mid}. Gerbang samping dibiarkan terbuka saja, ya? Besok p
 
 === question ===
 Kuncinya susah diputar. #correct #2
-* [Biarkan saja, besok juga dibuka.] -> first
-* [Kita kunci sesuai prosedur, saya bantu putar kuncinya, lalu kita catat di buku jaga.] -> second
++ [Biarkan saja, besok juga dibuka.] -> first
++ [Kita kunci sesuai prosedur, saya bantu putar kuncinya, lalu kita catat di buku jaga.] -> second
 
 === first ===
 #setname #player_name #setchar #player #left #score #P #0

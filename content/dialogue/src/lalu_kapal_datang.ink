@@ -9,8 +9,8 @@ INCLUDE include/bound.ink
 
 === question ===
 Bisa bantu sebentar? #correct #1
-* [Bisa. Saya hitung palka depan, kamu palka belakang.] -> first
-* [Maaf, bukan bagian saya.] -> second
++ [Bisa. Saya hitung palka depan, kamu palka belakang.] -> first
++ [Maaf, bukan bagian saya.] -> second
 
 === first ===
 #setname #player_name #setchar #player #left #score #M #5 #addcoins #20

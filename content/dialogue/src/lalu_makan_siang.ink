@@ -9,8 +9,8 @@ INCLUDE include/bound.ink
 
 === question ===
 Loket saya tinggal dulu, ya? Sebentar saja. #correct #1
-* [Tunggu, biar saya gantikan di loket sampai kamu kembali.] -> first
-* [Tinggal saja, pelanggan bisa menunggu.] -> second
++ [Tunggu, biar saya gantikan di loket sampai kamu kembali.] -> first
++ [Tinggal saja, pelanggan bisa menunggu.] -> second
 
 === first ===
 #setname #player_name #setchar #player #left #score #M #5 #addcoins #20

@@ -9,8 +9,8 @@ Aduh, printernya macet lagi. Saya harus mencetak surat jalan sekarang.
 
 === question ===
 {p_pronoun} tahu caranya? #correct #2
-* [Pukul saja sampingnya, biasanya jalan.] -> first
-* [Jangan dibongkar sendiri. Saya laporkan ke TI, dan sementara kita pakai printer di ruang sebelah.] -> second
++ [Pukul saja sampingnya, biasanya jalan.] -> first
++ [Jangan dibongkar sendiri. Saya laporkan ke TI, dan sementara kita pakai printer di ruang sebelah.] -> second
 
 === first ===
 #setname #player_name #setchar #player #left #score #P #0

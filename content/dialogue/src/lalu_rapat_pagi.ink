@@ -9,8 +9,8 @@ INCLUDE include/bound.ink
 
 === question ===
 Katanya ada prosedur baru soal jalur pejalan kaki di dermaga. #correct #2
-* [Malas, ah. Isinya pasti sama seperti kemarin.] -> first
-* [Ikut. Saya catat juga perubahannya untuk tim.] -> second
++ [Malas, ah. Isinya pasti sama seperti kemarin.] -> first
++ [Ikut. Saya catat juga perubahannya untuk tim.] -> second
 
 === first ===
 #setname #player_name #setchar #player #left #score #K #1

@@ -9,8 +9,8 @@ Selamat pagi, {p_pronoun_mid} {player_name}! Pagi ini ramai sekali, ya.
 
 === question ===
 Sudah sarapan? Hari ini katanya ada tiga kapal masuk. #correct #1
-* [Sudah. Semangat, ya! Kalau ada yang perlu dibantu, kabari saya.] -> first
-* [Belum, nanti saja. Saya buru-buru.] -> second
++ [Sudah. Semangat, ya! Kalau ada yang perlu dibantu, kabari saya.] -> first
++ [Belum, nanti saja. Saya buru-buru.] -> second
 
 === first ===
 #setname #player_name #setchar #player #left #score #M #5 #addcoins #20

@@ -9,8 +9,8 @@ Permisi, {p_pronoun_mid}. Gudang dua lewat mana? Saya baru pertama ke sini.
 
 === question ===
 Boleh saya lewat samping tumpukan kontainer itu? #correct #2
-* [Boleh, lebih cepat lewat situ.] -> first
-* [Lewat jalur truk yang bergaris kuning saja, Pak, ikuti rambu sampai gerbang dua.] -> second
++ [Boleh, lebih cepat lewat situ.] -> first
++ [Lewat jalur truk yang bergaris kuning saja, Pak, ikuti rambu sampai gerbang dua.] -> second
 
 === first ===
 #setname #player_name #setchar #player #left #score #K #0

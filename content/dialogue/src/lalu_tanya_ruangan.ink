@@ -9,8 +9,8 @@ Permisi, {p_pronoun_mid}. Ruang penagihan di lantai berapa, ya?
 
 === question ===
 Saya sudah berputar dua kali. #correct #2
-* [Tanya saja ke resepsionis, Pak.] -> first
-* [Di lantai dua, Pak. Mari saya antar sampai depan pintunya.] -> second
++ [Tanya saja ke resepsionis, Pak.] -> first
++ [Di lantai dua, Pak. Mari saya antar sampai depan pintunya.] -> second
 
 === first ===
 #setname #player_name #setchar #player #left #score #L #1

@@ -10,9 +10,9 @@ Pemeriksaan silang berat biasanya butuh empat puluh menit. Kalau dilewati, kita 
 
 === question ===
 Menurut {p_pronoun}, bagaimana? #correct #3
-* [Lewati saja, Bu. Datanya dari agen pasti sudah benar.] -> skip
-* [Kirim rencananya tanpa data berat dulu.] -> partial
-* [Kita bagi dua pemeriksaannya, saya ambil separuh kontainer, supaya selesai dua puluh menit dan tetap diperiksa.] -> split
++ [Lewati saja, Bu. Datanya dari agen pasti sudah benar.] -> skip
++ [Kirim rencananya tanpa data berat dulu.] -> partial
++ [Kita bagi dua pemeriksaannya, saya ambil separuh kontainer, supaya selesai dua puluh menit dan tetap diperiksa.] -> split
 
 === skip ===
 #setname #player_name #setchar #player #left #score #M #1

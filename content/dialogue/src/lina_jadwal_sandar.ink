@@ -10,9 +10,9 @@ Kapal pertama sudah memesan tiga hari lalu. Agen kapal kedua menelepon, katanya 
 
 === question ===
 Kapal mana yang kita beri tempat? #correct #2
-* [Kapal kedua saja, Bu. Tidak enak dengan direksi.] -> favour
-* [Kapal pertama sesuai urutan pesanan. Kapal kedua kita tawari jadwal tercepat berikutnya dan kita kabari hari ini.] -> rules
-* [Kita biarkan keduanya datang, nanti diatur di tempat.] -> chaos
++ [Kapal kedua saja, Bu. Tidak enak dengan direksi.] -> favour
++ [Kapal pertama sesuai urutan pesanan. Kapal kedua kita tawari jadwal tercepat berikutnya dan kita kabari hari ini.] -> rules
++ [Kita biarkan keduanya datang, nanti diatur di tempat.] -> chaos
 
 === favour ===
 #setname #player_name #setchar #player #left #score #L #1

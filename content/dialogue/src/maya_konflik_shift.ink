@@ -12,9 +12,9 @@ Eko merasa sudah dua kali piket Minggu. Wulan bilang dia sudah minta tukar jauh-
 
 === question ===
 {p_pronoun} paling dekat dengan mereka berdua. Apa yang {p_pronoun} lakukan? #correct #3
-* [Saya diam saja, Bu. Bukan urusan saya.] -> ignore
-* [Saya bilang ke Eko bahwa Wulan yang benar.] -> side
-* [Saya ajak mereka duduk bertiga, lihat jadwal dua bulan terakhir bersama, lalu usulkan giliran yang adil ke Ibu.] -> mediate
++ [Saya diam saja, Bu. Bukan urusan saya.] -> ignore
++ [Saya bilang ke Eko bahwa Wulan yang benar.] -> side
++ [Saya ajak mereka duduk bertiga, lihat jadwal dua bulan terakhir bersama, lalu usulkan giliran yang adil ke Ibu.] -> mediate
 
 === ignore ===
 #setname #player_name #setchar #player #left #score #M #0

@@ -10,9 +10,9 @@ Hari ini pekerjaan {p_pronoun} sendiri juga sedang banyak, saya tahu.
 
 === question ===
 Apa yang bisa {p_pronoun} lakukan untuk Putri? #correct #2
-* [Biar dia belajar sendiri, Bu. Dulu saya juga begitu.] -> alone
-* [Saya luangkan lima belas menit untuk menunjukkan caranya, lalu saya beri contoh formulir yang sudah benar.] -> mentor
-* [Formulirnya saya kerjakan saja semua, supaya cepat.] -> takeover
++ [Biar dia belajar sendiri, Bu. Dulu saya juga begitu.] -> alone
++ [Saya luangkan lima belas menit untuk menunjukkan caranya, lalu saya beri contoh formulir yang sudah benar.] -> mentor
++ [Formulirnya saya kerjakan saja semua, supaya cepat.] -> takeover
 
 === alone ===
 #setname #player_name #setchar #player #left #score #M #1

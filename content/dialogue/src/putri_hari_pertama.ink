@@ -13,9 +13,9 @@ Dokumennya ditunggu sepuluh menit lagi. Saya langsung jalan saja, ya?
 
 === question ===
 Apa yang {p_pronoun} katakan kepada Putri? #correct #3
-* [Silakan, cepat saja, jangan sampai terlambat.] -> hurry
-* [Nanti saja, biar saya yang antar dokumennya.] -> takeover
-* [Tunggu, pakai dulu helm, rompi, dan sepatu keselamatan dari lemari APD. Saya temani lewat jalur pejalan kaki.] -> gear
++ [Silakan, cepat saja, jangan sampai terlambat.] -> hurry
++ [Nanti saja, biar saya yang antar dokumennya.] -> takeover
++ [Tunggu, pakai dulu helm, rompi, dan sepatu keselamatan dari lemari APD. Saya temani lewat jalur pejalan kaki.] -> gear
 
 === hurry ===
 #setname #player_name #setchar #player #left #score #M #1

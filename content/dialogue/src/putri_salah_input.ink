@@ -10,9 +10,9 @@ Truknya sempat mengangkut kontainer yang salah, tapi sudah dikembalikan sendiri 
 
 === question ===
 Bagaimana tanggapan {p_pronoun}? #correct #2
-* [Tenang, rahasiamu aman. Yang penting sudah kembali.] -> hide
-* [Kita laporkan bersama ke Bu Ratna. Saya temani, dan kita usulkan pengecekan ulang nomor sebelum disimpan.] -> report
-* [Kamu harus lapor sendiri. Itu kesalahanmu.] -> blame
++ [Tenang, rahasiamu aman. Yang penting sudah kembali.] -> hide
++ [Kita laporkan bersama ke Bu Ratna. Saya temani, dan kita usulkan pengecekan ulang nomor sebelum disimpan.] -> report
++ [Kamu harus lapor sendiri. Itu kesalahanmu.] -> blame
 
 === hide ===
 #setname #player_name #setchar #player #left #score #M #3

@@ -12,9 +12,9 @@ Ponsel Anda bergetar. Ada pesan dari Putri.
 === question ===
 #setname #npc_name #setchar #npc #center
 Tolong ya, {p_pronoun_mid}? Nanti saya traktir kopi. #correct #3
-* [Baik, saya absenkan sekarang.] -> clock
-* [Saya pura-pura tidak membaca pesannya.] -> ignore
-* [Maaf, absen tidak bisa dititipkan. Kabari atasanmu sekarang bahwa kamu terlambat, dan hati-hati di jalan.] -> advise
++ [Baik, saya absenkan sekarang.] -> clock
++ [Saya pura-pura tidak membaca pesannya.] -> ignore
++ [Maaf, absen tidak bisa dititipkan. Kabari atasanmu sekarang bahwa kamu terlambat, dan hati-hati di jalan.] -> advise
 
 === clock ===
 #setname #player_name #setchar #player #left #score #M #2

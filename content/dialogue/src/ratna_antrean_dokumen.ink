@@ -12,9 +12,9 @@ Antrean loket dokumen hari ini panjang sekali, {p_pronoun_mid}. Ada dua puluh or
 === question ===
 #setname #npc_name #setchar #npc #right
 Pak Joko pelanggan lama kita. Bagaimana {p_pronoun} menjawabnya? #correct #3
-* [Tentu, Pak. Sini dokumennya, saya selipkan di depan.] -> skip
-* [Maaf, Pak, saya sedang sibuk. Silakan antre saja.] -> cold
-* [Mohon maaf, Pak, antrean berlaku untuk semua. Saya bantu periksa kelengkapannya sekarang supaya nanti di loket langsung selesai.] -> fair
++ [Tentu, Pak. Sini dokumennya, saya selipkan di depan.] -> skip
++ [Maaf, Pak, saya sedang sibuk. Silakan antre saja.] -> cold
++ [Mohon maaf, Pak, antrean berlaku untuk semua. Saya bantu periksa kelengkapannya sekarang supaya nanti di loket langsung selesai.] -> fair
 
 === skip ===
 #setname #player_name #setchar #player #left #score #L #2

@@ -15,9 +15,9 @@ Saya sudah tiga kali telepon! Kapan kontainer saya keluar? Saya rugi setiap jam!
 === question ===
 #setname #npc_name #setchar #npc #right
 Apa yang {p_pronoun} katakan kepadanya? #correct #2
-* [Mohon sabar, Pak. Semua pelanggan juga sedang menunggu.] -> brush
-* [Saya mengerti kerugian Bapak. Boleh saya catat nomor kontainernya? Saya cek statusnya dan telepon balik dalam tiga puluh menit.] -> listen
-* [Itu urusan bagian lapangan, Pak. Silakan hubungi mereka langsung.] -> pass
++ [Mohon sabar, Pak. Semua pelanggan juga sedang menunggu.] -> brush
++ [Saya mengerti kerugian Bapak. Boleh saya catat nomor kontainernya? Saya cek statusnya dan telepon balik dalam tiga puluh menit.] -> listen
++ [Itu urusan bagian lapangan, Pak. Silakan hubungi mereka langsung.] -> pass
 
 === brush ===
 #setname #player_name #setchar #player #left #score #L #1

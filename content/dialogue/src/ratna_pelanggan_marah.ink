@@ -13,9 +13,9 @@ Saya tidak mau bayar untuk hari yang kontainer saya sudah tidak ada di sini!
 === question ===
 #setname #npc_name #setchar #npc #right
 Apa yang sebaiknya kita sampaikan kepada Bu Fitri? #correct #1
-* [Ibu benar, ada kesalahan input dari kami. Kami mohon maaf, tagihannya kami koreksi hari ini.] -> admit
-* [Sistem kami mencatat tanggal delapan, Bu. Kami harus ikut sistem.] -> system
-* [Kami beri potongan lima puluh persen saja sebagai jalan tengah, ya, Bu.] -> bargain
++ [Ibu benar, ada kesalahan input dari kami. Kami mohon maaf, tagihannya kami koreksi hari ini.] -> admit
++ [Sistem kami mencatat tanggal delapan, Bu. Kami harus ikut sistem.] -> system
++ [Kami beri potongan lima puluh persen saja sebagai jalan tengah, ya, Bu.] -> bargain
 
 === admit ===
 #setname #player_name #setchar #player #left #score #L #8 #addscore #R #5

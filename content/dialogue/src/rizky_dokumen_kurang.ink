@@ -10,9 +10,9 @@ Pengirimnya minta berkasnya diproses dulu. Sertifikatnya dijanjikan menyusul bes
 
 === question ===
 Kapalnya berangkat lusa. Apa yang kita lakukan? #correct #1
-* [Berkas kita tahan, pengirim kita kabari hari ini dokumen apa yang kurang dan batas waktunya.] -> hold
-* [Proses saja dulu, toh sertifikatnya menyusul.] -> process
-* [Kembalikan seluruh berkasnya tanpa penjelasan.] -> send_back
++ [Berkas kita tahan, pengirim kita kabari hari ini dokumen apa yang kurang dan batas waktunya.] -> hold
++ [Proses saja dulu, toh sertifikatnya menyusul.] -> process
++ [Kembalikan seluruh berkasnya tanpa penjelasan.] -> send_back
 
 === hold ===
 #setname #player_name #setchar #player #left #score #P #10 #addscore #L #3

@@ -12,9 +12,9 @@ Jumlah kontainernya sama, Pak Rizky, tapi di salinan agen ada satu kontainer ber
 === question ===
 #setname #npc_name #setchar #npc #right
 Bagus matanya. Lalu apa tindakan {p_pronoun}? #correct #2
-* [Mungkin salah ketik saja. Kita pakai salinan sistem kita.] -> ignore
-* [Kita tandai kontainer itu, minta agen mengirim dokumen barang berbahaya, dan kabari petugas K3 sebelum dibongkar.] -> escalate
-* [Kita hapus kontainer itu dari manifes agen supaya cocok.] -> erase
++ [Mungkin salah ketik saja. Kita pakai salinan sistem kita.] -> ignore
++ [Kita tandai kontainer itu, minta agen mengirim dokumen barang berbahaya, dan kabari petugas K3 sebelum dibongkar.] -> escalate
++ [Kita hapus kontainer itu dari manifes agen supaya cocok.] -> erase
 
 === ignore ===
 #setname #player_name #setchar #player #left #score #P #1

@@ -10,9 +10,9 @@ Pelanggannya bilang tidak apa-apa, toh jalannya dekat. Kalau dipecah jadi dua ka
 
 === question ===
 Bagaimana, {p_pronoun_mid}? Saya jalan saja? #correct #2
-* [Jalan saja, Pak, pelan-pelan di jalan raya.] -> go
-* [Tidak bisa, Pak. Kelebihannya kita turunkan sesuai prosedur, dan saya bantu jelaskan ke pelanggan kenapa harus dua kali jalan.] -> unload
-* [Saya catat beratnya sesuai batas saja, Pak.] -> falsify
++ [Jalan saja, Pak, pelan-pelan di jalan raya.] -> go
++ [Tidak bisa, Pak. Kelebihannya kita turunkan sesuai prosedur, dan saya bantu jelaskan ke pelanggan kenapa harus dua kali jalan.] -> unload
++ [Saya catat beratnya sesuai batas saja, Pak.] -> falsify
 
 === go ===
 #setname #player_name #setchar #player #left #score #L #2

@@ -10,9 +10,9 @@ Pemilik barangnya menelepon terus minta cepat. Katanya segel rusak itu biasa.
 
 === question ===
 Apa yang harus saya lakukan? #correct #1
-* [Jangan diangkut dulu, Pak. Kita foto segelnya, buat berita acara, dan panggil petugas pemeriksa sebelum kontainer keluar.] -> report
-* [Angkut saja, Pak, nanti kita catat belakangan.] -> haul
-* [Ganti saja segelnya dengan segel cadangan kita.] -> replace
++ [Jangan diangkut dulu, Pak. Kita foto segelnya, buat berita acara, dan panggil petugas pemeriksa sebelum kontainer keluar.] -> report
++ [Angkut saja, Pak, nanti kita catat belakangan.] -> haul
++ [Ganti saja segelnya dengan segel cadangan kita.] -> replace
 
 === report ===
 #setname #player_name #setchar #player #left #score #P #10 #addscore #R #4

@@ -10,9 +10,9 @@ Ini ada sedikit uang kopi. Tolong truk saya diloloskan duluan, ya. Dokumen saya 
 
 === question ===
 Bagaimana, {p_pronoun_mid}? Sama-sama enak. #correct #2
-* [Terima kasih, Pak. Sekali ini saja, ya.] -> accept
-* [Maaf, Pak, saya tidak bisa menerima uang itu. Kalau dokumennya lengkap, saya bantu cek sekarang di jalur pemeriksaan cepat yang resmi.] -> refuse
-* [Simpan uangnya, Pak, lolos saja tanpa diperiksa.] -> wave
++ [Terima kasih, Pak. Sekali ini saja, ya.] -> accept
++ [Maaf, Pak, saya tidak bisa menerima uang itu. Kalau dokumennya lengkap, saya bantu cek sekarang di jalur pemeriksaan cepat yang resmi.] -> refuse
++ [Simpan uangnya, Pak, lolos saja tanpa diperiksa.] -> wave
 
 === accept ===
 #setname #player_name #setchar #player #left #score #R #0

@@ -10,9 +10,9 @@ Lewat area kontainer berpendingin lebih cepat, cuma lima menit. Walaupun ada tan
 
 === question ===
 Saya lewat sana saja, ya? #correct #3
-* [Boleh, Pak, asal pelan-pelan.] -> allow
-* [Saya tidak tahu, Pak, terserah Bapak.] -> unsure
-* [Jangan, Pak. Area itu ditutup karena ada kabel listrik dan petugas yang bekerja. Saya telepon gudang dua bahwa Bapak datang terlambat dua puluh menit.] -> detour
++ [Boleh, Pak, asal pelan-pelan.] -> allow
++ [Saya tidak tahu, Pak, terserah Bapak.] -> unsure
++ [Jangan, Pak. Area itu ditutup karena ada kabel listrik dan petugas yang bekerja. Saya telepon gudang dua bahwa Bapak datang terlambat dua puluh menit.] -> detour
 
 === allow ===
 #setname #player_name #setchar #player #left #score #L #2

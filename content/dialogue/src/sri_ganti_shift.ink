@@ -12,9 +12,9 @@ Anda ingat, rem darurat crane lapangan nomor empat tadi sempat terlambat merespo
 === question ===
 #setname #npc_name #setchar #npc #right
 Ada yang perlu saya tahu sebelum mulai? #correct #2
-* [Aman semua, Bu. Saya pulang dulu, ya.] -> leave
-* [Ada, Bu. Rem darurat crane nomor empat sempat terlambat. Saya tulis di buku serah terima dan kita pasang tanda jangan dipakai sampai diperiksa teknisi.] -> handover
-* [Nanti saya kirim pesan saja, Bu.] -> later
++ [Aman semua, Bu. Saya pulang dulu, ya.] -> leave
++ [Ada, Bu. Rem darurat crane nomor empat sempat terlambat. Saya tulis di buku serah terima dan kita pasang tanda jangan dipakai sampai diperiksa teknisi.] -> handover
++ [Nanti saya kirim pesan saja, Bu.] -> later
 
 === leave ===
 #setname #player_name #setchar #player #left #score #P #0

@@ -10,9 +10,9 @@ Truk Pak Slamet sudah menunggu kontainer paling atas dari tadi.
 
 === question ===
 Apa yang kita lakukan lebih dulu? #correct #3
-* [Ambil kontainer atasnya cepat-cepat, baru kita periksa.] -> grab
-* [Biarkan saja, tumpukannya sudah begitu dari kemarin.] -> ignore
-* [Kita pasang batas aman di sekeliling blok, minta truk menunggu di luar, dan panggil petugas K3 untuk memeriksa.] -> cordon
++ [Ambil kontainer atasnya cepat-cepat, baru kita periksa.] -> grab
++ [Biarkan saja, tumpukannya sudah begitu dari kemarin.] -> ignore
++ [Kita pasang batas aman di sekeliling blok, minta truk menunggu di luar, dan panggil petugas K3 untuk memeriksa.] -> cordon
 
 === grab ===
 #setname #player_name #setchar #player #left #score #L #2

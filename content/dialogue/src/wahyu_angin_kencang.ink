@@ -12,9 +12,9 @@ Tinggal dua puluh kontainer lagi! Kalau berhenti, kapal kami terlambat berangkat
 === question ===
 #setname #npc_name #setchar #npc #right
 {p_pronoun} pengawas shift malam ini. Apa keputusannya? #correct #3
-* [Lanjut pelan-pelan saja, Pak Wahyu, tinggal sedikit.] -> continue_slow
-* [Terserah Pak Wahyu saja, Bapak yang mengoperasikan.] -> defer
-* [Kita hentikan pengangkatan sampai angin di bawah batas, lalu saya jelaskan alasannya kepada agen dan kita susun ulang jadwalnya.] -> stop
++ [Lanjut pelan-pelan saja, Pak Wahyu, tinggal sedikit.] -> continue_slow
++ [Terserah Pak Wahyu saja, Bapak yang mengoperasikan.] -> defer
++ [Kita hentikan pengangkatan sampai angin di bawah batas, lalu saya jelaskan alasannya kepada agen dan kita susun ulang jadwalnya.] -> stop
 
 === continue_slow ===
 #setname #player_name #setchar #player #left #score #L #2

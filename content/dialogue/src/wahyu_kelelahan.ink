@@ -10,9 +10,9 @@ Mata saya mulai berat. Tapi kalau saya bilang ke Pak Darto, nanti dikira saya ma
 
 === question ===
 Menurut {p_pronoun}, saya harus bagaimana? #correct #1
-* [Bapak harus berhenti sekarang. Kita lapor bersama ke Pak Darto dan cari operator pengganti dari regu lain.] -> report
-* [Minum kopi saja, Pak. Tinggal beberapa jam lagi.] -> coffee
-* [Jangan bilang siapa-siapa, nanti saya bantu awasi dari bawah.] -> cover
++ [Bapak harus berhenti sekarang. Kita lapor bersama ke Pak Darto dan cari operator pengganti dari regu lain.] -> report
++ [Minum kopi saja, Pak. Tinggal beberapa jam lagi.] -> coffee
++ [Jangan bilang siapa-siapa, nanti saya bantu awasi dari bawah.] -> cover
 
 === report ===
 #setname #player_name #setchar #player #left #score #K #8 #addscore #R #5

@@ -10,9 +10,9 @@ Kontainernya sudah terangkat setengah. Saya menebak dia minta diturunkan ke kiri
 
 === question ===
 Menurut {p_pronoun}, saya harus bagaimana? #correct #2
-* [Ikuti saja tebakan Bapak, biasanya benar.] -> guess
-* [Tahan muatannya di tempat, jangan bergerak sampai isyaratnya jelas. Saya turun dan ganti radionya dengan yang cadangan.] -> hold
-* [Turunkan cepat supaya tidak lama tergantung.] -> rush
++ [Ikuti saja tebakan Bapak, biasanya benar.] -> guess
++ [Tahan muatannya di tempat, jangan bergerak sampai isyaratnya jelas. Saya turun dan ganti radionya dengan yang cadangan.] -> hold
++ [Turunkan cepat supaya tidak lama tergantung.] -> rush
 
 === guess ===
 #setname #player_name #setchar #player #left #score #M #1

@@ -12,9 +12,9 @@ Betul, Pak Yoga. Logonya sama, tapi alamat pengirimnya agak aneh. Ada lampiran y
 === question ===
 #setname #npc_name #setchar #npc #right
 Apa langkah yang paling tepat? #correct #2
-* [Saya buka lampirannya dulu untuk memastikan isinya.] -> open
-* [Saya tidak membuka lampirannya, meneruskan email itu ke TI, dan memastikan ke pelayaran lewat nomor telepon yang sudah kita punya.] -> verify
-* [Saya balas email itu dan tanyakan apakah benar dari mereka.] -> reply
++ [Saya buka lampirannya dulu untuk memastikan isinya.] -> open
++ [Saya tidak membuka lampirannya, meneruskan email itu ke TI, dan memastikan ke pelayaran lewat nomor telepon yang sudah kita punya.] -> verify
++ [Saya balas email itu dan tanyakan apakah benar dari mereka.] -> reply
 
 === open ===
 #setname #player_name #setchar #player #left #score #P #0

@@ -11,9 +11,9 @@ Tadi Fajar dari bagian gudang bilang, akunnya terkunci. Dia minta pinjam akun {p
 === question ===
 #setname #npc_name #setchar #npc #right
 Kalau {p_pronoun} yang ditanya, apa jawabannya? #correct #1
-* [Maaf, akun tidak boleh dipinjamkan. Saya antar dia ke TI supaya akunnya dibuka hari ini.] -> refuse
-* [Boleh, asal saya yang mengetikkan kata sandinya.] -> type
-* [Boleh, nanti kata sandinya saya ganti.] -> share
++ [Maaf, akun tidak boleh dipinjamkan. Saya antar dia ke TI supaya akunnya dibuka hari ini.] -> refuse
++ [Boleh, asal saya yang mengetikkan kata sandinya.] -> type
++ [Boleh, nanti kata sandinya saya ganti.] -> share
 
 === refuse ===
 #setname #player_name #setchar #player #left #score #P #10 #addscore #M #3

@@ -38,11 +38,12 @@ protected:
         GameData::Instance();
     }
 
-    /// Starts the game (a returning player unless told) and steps until it has started and
-    /// the start-up animations are over.
-    void StartGame(bool returningPlayer = true) {
+    /// Starts the game (a returning player unless told) from a content folder and steps until
+    /// it has started and the start-up animations are over.
+    void StartGame(bool returningPlayer = true,
+                   const std::filesystem::path& content = DERMAGA_CONTENT_DIR) {
         Model().IsLoggedIn = returningPlayer;
-        StartMainScene(world, DERMAGA_CONTENT_DIR);
+        StartMainScene(world, content);
         // Instance() would make a manager of its own before the main scene's has woken up.
         auto started = runner.StepUntil(
             [] {

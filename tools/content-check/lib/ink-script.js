@@ -1,7 +1,8 @@
 'use strict';
 // Checks one dialogue script: it compiles without warnings, its compiled JSON is up to date,
 // it declares the variables the runner binds, and every line it can reach carries tags the
-// runner understands (played through every choice with the inkjs runtime).
+// runner understands (played through every choice, and through the retry assist's "rescue" after
+// each wrong answer, with the inkjs runtime).
 const fs = require('fs');
 const path = require('path');
 const { Compiler, CompilerOptions } = require('inkjs/compiler/Compiler');
@@ -97,7 +98,36 @@ function hasKnot(story, name) {
   return story.mainContentContainer.namedContent.has(name);
 }
 
-/// Plays the story from `start` (a path, or null for the beginning) through every choice.
+/// The runner's retry assist after a wrong answer: the line that follows the answer is
+/// continued, and unless it is tagged "rescue" the story jumps to the "rescue" knot, keeping
+/// what the story has seen (once-only answers already taken stay taken).
+function retryAfter(story, asked, choice) {
+  story.state.LoadJson(asked);
+  story.ChooseChoiceIndex(choice);
+  if (story.canContinue) story.Continue();
+  if (!(story.currentTags || []).includes('rescue')) story.ChoosePathString('rescue');
+  return story.state.ToJson();
+}
+
+/// A question must offer its "correct" answer under the same number every time its line is
+/// reached: once-only answers (*) taken on an earlier visit drop out and shift the rest, and the
+/// assists then hide or highlight the wrong button. Returns whether it reported.
+function checkReturningQuestion(questions, line, correct, texts, report) {
+  const answer = texts[correct - 1];
+  const first = questions.get(line);
+  if (!first) {
+    questions.set(line, { texts, answer });
+    return false;
+  }
+  if (answer === first.answer) return false;
+  const now = answer === undefined ? 'names no answer' : `names "${answer}"`;
+  report(line, `the question comes back with ${texts.length} of its ${first.texts.length} answers and "correct" ${correct} ${now} instead of "${first.answer}": once-only answers (*) are used up on return, make them sticky (+)`);
+  return true;
+}
+
+/// Plays the story from `start` (a path, or null for the beginning) through every choice, and
+/// through the retry assist's "rescue" after each wrong answer (once per conversation, as the
+/// assist is bought once).
 function explore(story, start, context, report, found) {
   const runtimeIssues = [];
   story.onError = (message) => runtimeIssues.push(message);
@@ -110,12 +140,15 @@ function explore(story, start, context, report, found) {
   };
   story.ResetState();
   if (start) story.ChoosePathString(start);
-  const pending = [story.state.ToJson()];
+  const canRetry = hasKnot(story, 'rescue');
+  const pending = [{ state: story.state.ToJson(), retried: false }];
   const seen = new Set();
+  const questions = new Map();
   while (pending.length && seen.size < MAX_STATES) {
-    const state = pending.pop();
-    if (seen.has(state)) continue;
-    seen.add(state);
+    const { state, retried } = pending.pop();
+    const key = `${retried}${state}`;
+    if (seen.has(key)) continue;
+    seen.add(key);
     story.state.LoadJson(state);
     let last = null;
     try {
@@ -143,16 +176,28 @@ function explore(story, start, context, report, found) {
     if (choices.length > MAX_CHOICES) {
       report(line, `${choices.length} choices: only the first ${MAX_CHOICES} are shown`);
     }
-    if (!last || last.correct === null) {
+    const hasCorrect = last && last.correct !== null;
+    if (!hasCorrect) {
       report(line, 'the question line before these choices has no "correct" tag');
-    } else if (!(last.correct >= 1 && last.correct <= choices.length)) {
-      report(line, `"correct" ${last.correct} is out of range: the question has ${choices.length} choices`);
+    } else {
+      const shifted = checkReturningQuestion(questions, line, last.correct, choices.map((c) => c.text), report);
+      if (!shifted && !(last.correct >= 1 && last.correct <= choices.length)) {
+        report(line, `"correct" ${last.correct} is out of range: the question has ${choices.length} choices`);
+      }
     }
     const asked = story.state.ToJson();
     for (let i = 0; i < choices.length; ++i) {
       story.state.LoadJson(asked);
       story.ChooseChoiceIndex(i);
-      pending.push(story.state.ToJson());
+      pending.push({ state: story.state.ToJson(), retried });
+      if (canRetry && !retried && hasCorrect && i !== last.correct - 1) {
+        try {
+          pending.push({ state: retryAfter(story, asked, i), retried: true });
+        } catch (e) {
+          runtimeIssues.push(String(e.message || e));
+          flush(line);
+        }
+      }
     }
   }
   if (pending.length) report(0, `more than ${MAX_STATES} states: the script may loop without end`);
