@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 #include <thread>
 
@@ -108,25 +107,32 @@ TEST_P(LoginTest, SimultaneousGuessesAreCountedBeforeTheyAreVerified) {
     EXPECT_EQ(ErrorCode(Client("device-a").Login("1111111", "benar-sekali")), "3002");
 }
 
-// Once an address is over its limit, its logins cost no password hashing at all.
+// Once an address is over its limit, its logins cost no password hashing at all: each is
+// refused as "too many failures", the log line of a refusal made before the password is looked
+// at, even with the right password.
 TEST_P(LoginTest, ALockedAddressIsRefusedWithoutHashing) {
     AddAccounts({Account("1111111", "benar-sekali")});
     GameClient game = Client("device-a");
-    auto slowest = std::chrono::steady_clock::duration::max();
     for (int i = 0; i < 8; ++i) {
-        const auto started = std::chrono::steady_clock::now();
         EXPECT_EQ(ErrorCode(game.Login("900000" + std::to_string(i), "salah")), "3002");
-        slowest = std::min(slowest, std::chrono::steady_clock::now() - started);
     }
     constexpr int kRefused = 20;
-    const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < kRefused; ++i) {
         EXPECT_EQ(ErrorCode(game.Login("1111111", "benar-sekali")), "3002");
     }
-    const auto each = (std::chrono::steady_clock::now() - started) / kRefused;
-    EXPECT_LT(each, slowest / 2) << "a hash takes "
-                                 << std::chrono::duration<double, std::milli>(slowest).count()
-                                 << " ms";
+    std::istringstream log(LogText());
+    int refusedUnhashed = 0;
+    int verified = 0;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("failed login for 1111111") == std::string::npos) {
+            continue;
+        }
+        const bool locked = line.find("(too many failures)") != std::string::npos;
+        refusedUnhashed += locked;
+        verified += !locked;
+    }
+    EXPECT_EQ(refusedUnhashed, kRefused);
+    EXPECT_EQ(verified, 0);
 }
 
 // Asking whether a device is bound is a guess at the credential saves are accepted on: wrong
