@@ -19,6 +19,8 @@
 #include "engine/desktop/SdlPlayInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
+#include "engine/ui/UiContent.h"
+#include "game/app/DevDialogue.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     bool printServerDir = false;
     std::string playScript;
     std::string devScene;
+    std::string devDialogue, devCharacter;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -69,6 +72,13 @@ int main(int argc, char** argv) {
                    "it ran to its end, 1 when a line failed");
     cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(320, 7680));
     cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(240, 4320));
+    auto* devDialogueOption = cli.add_option(
+        "--dev-dialogue", devDialogue,
+        "Open the main scene and talk with the character whose script this is (content/dialogue)");
+    cli.add_option("--dev-character", devCharacter,
+                   "With --dev-dialogue: the ID of the cast character to talk to "
+                   "(content/cast; default: the one with the script, else a passer-by)")
+        ->needs(devDialogueOption);
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -130,6 +140,14 @@ int main(int argc, char** argv) {
         game::StartDemoScene(world);
     } else if (devScene == "nav") {
         game::StartDevNavScene(world);
+    } else if (!devDialogue.empty()) {
+        auto character = game::FindCastCharacter(DERMAGA_CONTENT_DIR, devDialogue, devCharacter);
+        if (!character) {
+            engine::Log::Error(character.Message());
+            return 1;
+        }
+        game::StartDevDialogue(world, DERMAGA_CONTENT_DIR, devDialogue,
+                               std::move(character).Value());
     } else {
         game::StartMainScene(world, DERMAGA_CONTENT_DIR);
     }

@@ -255,6 +255,9 @@ label("instructionText", "instruction", fill(40, 40, 0, 4),
 
 # Where the dialogue panel goes: above the bars, below the windows.
 S.add("dialogueRoot", "hud", fill(), name="DialogueRoot")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogue"))
+import dialogue_panel  # noqa: E402  (drawn by its own script, tools/dialogue)
+dialogue_panel.build(sys.modules[__name__], "dialogueRoot")
 
 # --- Windows ------------------------------------------------------------------------------------
 S.add("windows", "hud", fill(), name="Windows")

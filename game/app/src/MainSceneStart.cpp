@@ -16,6 +16,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Stats.h"
+#include "game/dialogue/DialogueTypes.h"
 #include "game/hud/HudTypes.h"
 #include "game/ui/UiTypes.h"
 
@@ -39,6 +40,7 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterUiTypes(content.Components());
     RegisterCoreTypes(content);
     RegisterHudTypes(content.Components());
+    RegisterDialogueTypes(content.Components());
     RegisterPlaceholderMap(content.Components());
 }
 
