@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
@@ -17,8 +18,14 @@ void Camera::Describe(FieldList<Camera>& fields) {
     fields.Add("backgroundColor", &Camera::backgroundColor);
 }
 
+void DirectionalLight::Describe(FieldList<DirectionalLight>& fields) {
+    fields.Add("color", &DirectionalLight::color);
+    fields.Add("intensity", &DirectionalLight::intensity).Range(0, 8);
+}
+
 void RegisterRenderTypes(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
+    registry.Register<DirectionalLight>("DirectionalLight");
 }
 
 }  // namespace engine

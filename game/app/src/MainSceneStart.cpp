@@ -11,7 +11,6 @@
 #include "engine/physics2d/Physics2DContent.h"
 #include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
-#include "game/app/PlaceholderMap.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
@@ -19,6 +18,7 @@
 #include "game/dialogue/DialogueTypes.h"
 #include "game/hud/HudTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/world/WorldTypes.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterCoreTypes(content);
     RegisterHudTypes(content.Components());
     RegisterDialogueTypes(content.Components());
-    RegisterPlaceholderMap(content.Components());
+    RegisterWorldTypes(content.Components());
 }
 
 /// The player's value categories come from the content's stats preset; without it the

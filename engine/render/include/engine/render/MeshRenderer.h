@@ -7,6 +7,11 @@
 #include "engine/render/Mesh.h"
 
 namespace engine {
+template <class T>
+class FieldList;
+}  // namespace engine
+
+namespace engine {
 
 /// How a surface looks: a colour that can be tinted at run time.
 struct Material {
@@ -35,6 +40,8 @@ class DirectionalLight : public Component {
 public:
     Color color = Color::White();
     float intensity = 1;
+
+    static void Describe(FieldList<DirectionalLight>& fields);
 };
 
 /// Scene-wide lighting settings.

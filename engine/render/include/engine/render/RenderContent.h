@@ -4,8 +4,9 @@ namespace engine {
 
 class ComponentRegistry;
 
-/// Lets content files place cameras: the component Camera (fields fieldOfView, orthographic,
-/// orthographicSize, nearClipPlane, farClipPlane, backgroundColor).
+/// Lets content files place cameras and the sun: the components Camera (fields fieldOfView,
+/// orthographic, orthographicSize, nearClipPlane, farClipPlane, backgroundColor) and
+/// DirectionalLight (color, intensity).
 void RegisterRenderTypes(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}  // namespace engine
+
+namespace game {
+
+/// Lets content files name the world's component types (maps, portals, the avatar, the
+/// camera rig, the panners).
+void RegisterWorldTypes(engine::ComponentRegistry& registry);
+
+}  // namespace game
