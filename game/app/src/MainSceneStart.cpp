@@ -18,6 +18,7 @@
 #include "game/dialogue/DialogueTypes.h"
 #include "game/hud/HudTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/world/CharacterTypes.h"
 #include "game/world/WorldTypes.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterHudTypes(content.Components());
     RegisterDialogueTypes(content.Components());
     RegisterWorldTypes(content.Components());
+    RegisterCharacterTypes(content.Components());
 }
 
 /// The player's value categories come from the content's stats preset; without it the

@@ -1,8 +1,8 @@
 // The world's designer fields and its component types for content files.
 #include "game/world/WorldTypes.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/anim/Animator.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/content/Fields.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
