@@ -71,8 +71,8 @@ bool NPCInteraction::PlayerNearby() const {
     return npcPerception && npcPerception->isPlayerNearby;
 }
 
-void NPCInteraction::OnPointerUp(engine::ui::PointerEventData& /*data*/) {
-    if (!IsActiveAndEnabled() || PointerOverUi() || !NpcComponent) {
+void NPCInteraction::OnPointerUp(engine::ui::PointerEventData& data) {
+    if (!IsActiveAndEnabled() || PointerOverUi(data.pointerId) || !NpcComponent) {
         return;
     }
     if (!NpcComponent->IsReceptionist) {

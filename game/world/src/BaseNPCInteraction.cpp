@@ -13,12 +13,12 @@ std::optional<bool> TouchBeganOverUi() {
         engine::Input::GetTouch(0).phase != engine::TouchPhase::Began) {
         return std::nullopt;
     }
-    return PointerOverUi();
+    return PointerOverUi(engine::Input::GetTouch(0).fingerId);
 }
 
-bool PointerOverUi() {
+bool PointerOverUi(int pointerId) {
     engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
-    return events && (events->IsPointerOverGameObject() || events->IsAnySelected());
+    return events && (events->IsPointerOverGameObject(pointerId) || events->IsAnySelected());
 }
 
 void BaseNPCInteraction::AddStaticScenarioToPool(const std::string& value) {

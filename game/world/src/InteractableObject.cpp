@@ -44,7 +44,7 @@ void InteractableObject::OnPointerDown(engine::ui::PointerEventData& data) {
 }
 
 void InteractableObject::OnPointerUp(engine::ui::PointerEventData& data) {
-    if (PointerOverUi()) {
+    if (PointerOverUi(data.pointerId)) {
         return;
     }
     endMousePos = data.position;

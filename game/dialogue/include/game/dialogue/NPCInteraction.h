@@ -16,13 +16,17 @@ int CategoryOfLogo(const std::string& logoName);
 /// it, saves (which submits the save) and ends the day when the minutes or the session's
 /// conversations are used up. A minigame character opens its minigame the same way; the
 /// receptionist opens the vision and mission window.
-class NPCInteraction : public BaseNPCInteraction, public engine::ui::IPointerUpHandler {
+class NPCInteraction : public BaseNPCInteraction,
+                       public engine::ui::IPointerDownHandler,
+                       public engine::ui::IPointerUpHandler {
 public:
     /// The session ends after this many conversations.
     static constexpr int kConversationsPerSession = 100;
 
     void ProcessInteraction() override;
     void OnDialogueCompleted() override;
+    /// Takes the press, so that its release comes here.
+    void OnPointerDown(engine::ui::PointerEventData& /*data*/) override {}
     void OnPointerUp(engine::ui::PointerEventData& data) override;
 
     /// Picks one of the unplayed scripts at random, counts it as played and returns its

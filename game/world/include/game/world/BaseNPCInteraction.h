@@ -66,7 +66,8 @@ constexpr auto EnumNames(BaseNPCInteraction::NPCType) {
 /// Nothing when no single touch has just begun.
 std::optional<bool> TouchBeganOverUi();
 
-/// Whether the pointer is over the user interface or something of it is selected.
-bool PointerOverUi();
+/// Whether that pointer (a finger id, or -1 for the mouse) is over the user interface, or
+/// something of the interface is selected.
+bool PointerOverUi(int pointerId);
 
 }  // namespace game
