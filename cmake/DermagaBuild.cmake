@@ -41,35 +41,77 @@ function(dermaga_add_library name)
 endfunction()
 
 # dermaga_add_test(NAME SOURCES ... LIBS ...): one GoogleTest binary registered with CTest.
+# Parameterised tests are named by their suites' name generators (NO_PRETTY_VALUES: CMake
+# would append the printed parameter, often pages of bytes). Under DERMAGA_REQUIRE_ALL=1 a
+# skipped test fails (tests/support/TestMain.cpp).
 function(dermaga_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock dermaga_test_main)
     target_compile_definitions(${name} PRIVATE
         DERMAGA_CONTENT_DIR="${DERMAGA_CONTENT_DIR}"
         DERMAGA_TOOLS_DIR="${DERMAGA_TOOLS_DIR}"
         DERMAGA_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endfunction()
 
 # dermaga_add_window_test(NAME SOURCES ... LIBS ...): a GoogleTest binary that opens a window.
-# CTest runs it under Xvfb when xvfb-run is installed (its tests say they were skipped when no
-# display can be had). Mesa keeps allocations for the process lifetime, which LeakSanitizer
-# would report. Screenshots land in the build folder, to be looked at.
+# CTest runs it on the one X server of the run (TestDisplay.sh, a CTest fixture, so `ctest -R`
+# starts it too) when Xvfb is installed; without a display its tests say they were skipped.
+# Mesa keeps allocations for the process lifetime, which LeakSanitizer would report.
+# Screenshots land in the build folder, to be looked at.
 function(dermaga_add_window_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest dermaga_test_main)
     target_compile_definitions(${name} PRIVATE DERMAGA_CONTENT_DIR="${DERMAGA_CONTENT_DIR}"
         DERMAGA_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
-    find_program(XVFB_RUN xvfb-run)
-    if(XVFB_RUN)
+    set(fixture)
+    find_program(XVFB Xvfb)
+    if(XVFB)
+        dermaga_add_x_server_fixture()
+        set(display ${PROJECT_SOURCE_DIR}/cmake/TestDisplay.sh)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-            "${XVFB_RUN};-a;-s;-screen 0 1280x720x24")
+            "${display};run;${PROJECT_BINARY_DIR}/x-server")
+        set(fixture FIXTURES_REQUIRED x_server)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" ${fixture})
+endfunction()
+
+# dermaga_add_window_command(NAME COMMAND ... [WORKING_DIRECTORY DIR] [FIXTURES ...]): a test
+# that runs a command in a window, on the run's one X server (like dermaga_add_window_test);
+# FIXTURES names further fixtures it requires. Without Xvfb there is no such test.
+function(dermaga_add_window_command name)
+    cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "COMMAND;FIXTURES" ${ARGN})
+    find_program(XVFB Xvfb)
+    if(NOT XVFB)
+        return()
+    endif()
+    dermaga_add_x_server_fixture()
+    add_test(NAME ${name}
+        COMMAND ${PROJECT_SOURCE_DIR}/cmake/TestDisplay.sh run ${PROJECT_BINARY_DIR}/x-server
+            ${ARG_COMMAND}
+        WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
+    # Mesa keeps allocations for the process lifetime, which LeakSanitizer would report.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0
+        FIXTURES_REQUIRED "x_server;${ARG_FIXTURES}")
+endfunction()
+
+# The CTest fixture that starts the X server before the first window test and stops it after
+# the last.
+function(dermaga_add_x_server_fixture)
+    get_property(added GLOBAL PROPERTY DERMAGA_X_SERVER_FIXTURE)
+    if(added)
+        return()
+    endif()
+    set_property(GLOBAL PROPERTY DERMAGA_X_SERVER_FIXTURE TRUE)
+    set(display ${PROJECT_SOURCE_DIR}/cmake/TestDisplay.sh)
+    add_test(NAME x_server_start COMMAND ${display} start ${PROJECT_BINARY_DIR}/x-server)
+    add_test(NAME x_server_stop COMMAND ${display} stop ${PROJECT_BINARY_DIR}/x-server)
+    set_tests_properties(x_server_start PROPERTIES FIXTURES_SETUP x_server)
+    set_tests_properties(x_server_stop PROPERTIES FIXTURES_CLEANUP x_server)
 endfunction()
 
 # dermaga_add_benchmark(NAME SOURCES ... LIBS ...): one Google Benchmark binary.

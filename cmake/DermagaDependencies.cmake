@@ -6,12 +6,12 @@ find_package(OpenSSL 3 REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)
 
-if(DERMAGA_FUZZ)
-    return()
+# The fuzz build reads save, content and request files with the real modules, so it needs the
+# same libraries, not GoogleTest.
+if(NOT DERMAGA_FUZZ)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
 endif()
-
-find_package(GTest REQUIRED)
-include(GoogleTest)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)

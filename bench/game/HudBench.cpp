@@ -1,9 +1,9 @@
 // The HUD's costs: one status redraw with five categories, loading the user-interface scene
 // (sprites decoded, objects built and woken), and a window frame of the HUD over the office
-// map at 1280 x 720 (needs a display: run under xvfb-run, as bench/desktop/run.sh does).
+// map (argument 0) or the docks (1) at 1280 x 720 (needs a display: run under xvfb-run, as
+// bench/desktop/run.sh does).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +25,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/hud/UIManager.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -34,9 +35,6 @@ using namespace engine;
 class GameWorld {
 public:
     GameWorld() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-hudbench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         PlatformConfig config;
         config.dataDir = root_ / "data";
         config.configDir = root_ / "config";
@@ -46,11 +44,6 @@ public:
         game::RegisterContentTypes(world.Service<ContentPack>());
         game::GameData::Instance().IsLoggedIn = true;
     }
-    ~GameWorld() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-
     /// Starts the main scene and steps (through `frame`) until the game has started.
     template <class Frame>
     bool Start(Frame frame) {
@@ -68,7 +61,7 @@ public:
     World world;
 
 private:
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"hudbench"};
 };
 
 void BM_UpdateStatusDisplay(benchmark::State& state) {
@@ -138,6 +131,9 @@ double Median(std::vector<double> v) {
 
 void BM_HudWindowFrame(benchmark::State& state) {
     GameWorld game;
+    if (state.range(0) == 1) {
+        game::GameData::Instance().LastLoadedMap = "Map-Docks1";
+    }
     InstallInput(game.world);
     SdlBackendOptions options;
     options.window = {"bench", 1280, 720, false, false};
@@ -179,7 +175,12 @@ void BM_HudWindowFrame(benchmark::State& state) {
     state.counters["triangles"] = backend.Renderer()->LastTriangleCount();
     backend.Close(game.world);
 }
-BENCHMARK(BM_HudWindowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_HudWindowFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 }  // namespace
 

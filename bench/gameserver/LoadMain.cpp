@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     app.add_option("--threads", threads, "Load generator threads");
     app.add_option("--save-bytes", saveBytes, "Size of the save text");
     app.add_flag("--static", plain,
-                 "POST a body of an encrypted save's size to / and count the answers with the "
+                 "POST a sealed SubmitSave body to / and count the answers with the "
                  "expected status (for a static server such as nginx)");
     app.add_option("--expect-status", expectedStatus,
                    "With --static: the HTTP status that counts as an answer (404 measures the game "
@@ -65,8 +65,14 @@ int main(int argc, char** argv) {
     settings.Rate = rate;
     settings.Duration = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
     if (plain) {
-        // The size an encrypted save message has on the wire.
-        const std::string body(saveText.size() * 4 / 3 + 600, 'x');
+        // A real sealed SubmitSave of the same save text: any keys give it the same size.
+        who.Protocol.SecretKey = std::string(32, 'k');
+        who.Protocol.EncryptionKey = std::string(32, 'e');
+        const std::string body = gameserver::bench::SaveBody(who, saveText, 0);
+        if (body.empty()) {
+            std::fprintf(stderr, "gameserver_load: the save message cannot be sealed\n");
+            return 1;
+        }
         settings.Host = host;
         settings.Port = who.Port;
         settings.Connections = players;

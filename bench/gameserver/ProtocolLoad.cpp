@@ -77,17 +77,20 @@ LoadReport LogIn(const Players& players, int threads) {
     return RunLoad(settings);
 }
 
+std::string SaveBody(const Players& players, const std::string& saveText, int connection) {
+    proto::SaveMessage message;
+    message.NewSave = proto::Save{players.Wemps[static_cast<std::size_t>(connection)], saveText};
+    message.DeviceId = DeviceOf(connection);
+    return Seal(message, DeviceOf(connection), players.Protocol);
+}
+
 LoadReport SubmitSaves(const Players& players, const std::string& saveText, LoadSettings settings) {
     settings.Host = players.Host;
     settings.Port = players.Port;
     settings.Path = std::string(proto::ServerApiUrl::SubmitSave);
     settings.Connections = static_cast<int>(players.Wemps.size());
     settings.Body = [&players, &saveText](int connection) {
-        proto::SaveMessage message;
-        message.NewSave =
-            proto::Save{players.Wemps[static_cast<std::size_t>(connection)], saveText};
-        message.DeviceId = DeviceOf(connection);
-        return Seal(message, DeviceOf(connection), players.Protocol);
+        return SaveBody(players, saveText, connection);
     };
     settings.Accept = [](int, unsigned status, std::string_view body) {
         return Succeeded(status, body);

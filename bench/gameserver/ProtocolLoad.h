@@ -27,6 +27,10 @@ std::string SaveText(std::size_t bytes);
 /// failures as errors.
 LoadReport LogIn(const Players& players, int threads);
 
+/// The SubmitSave body of the player on this connection: the save text freshly stamped and
+/// encrypted as the game does it.
+std::string SaveBody(const Players& players, const std::string& saveText, int connection);
+
 /// SubmitSave of the save text from every player, each request freshly stamped and encrypted
 /// as the game does it.
 LoadReport SubmitSaves(const Players& players, const std::string& saveText, LoadSettings settings);

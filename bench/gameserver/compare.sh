@@ -12,6 +12,8 @@ seconds=${2:-10}
 players=64
 bin="$build/gameserver"
 load="$build/bench/gameserver/gameserver_load"
+source bench/RequireRelease.sh
+require_release "$build"
 for tool in "$bin/dermaga-server" "$bin/dermaga-admin" "$load"; do
   [ -x "$tool" ] || { echo "missing $tool: cmake --build $build --target dermaga-server dermaga-admin gameserver_load" >&2; exit 1; }
 done

@@ -19,8 +19,8 @@
 #include "engine/desktop/SdlPlayInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
-#include "engine/ui/UiContent.h"
 #include "game/app/DevDialogue.h"
+#include "game/app/DevMinigame.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
 
@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     std::string playScript;
     std::string devScene;
     std::string devDialogue, devCharacter;
+    std::string devMinigame;
+    std::optional<std::uint32_t> seed;
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
     cli.add_option("--data-dir", dataDir,
@@ -70,8 +72,12 @@ int main(int argc, char** argv) {
     cli.add_option("--play-script", playScript,
                    "Play this script of player actions (docs/play-scripts.md), then exit: 0 when "
                    "it ran to its end, 1 when a line failed");
-    cli.add_option("--width", width, "Window width in pixels")->check(CLI::Range(320, 7680));
-    cli.add_option("--height", height, "Window height in pixels")->check(CLI::Range(240, 4320));
+    auto* widthOption =
+        cli.add_option("--width", width, "Window (or headless screen) width in pixels")
+            ->check(CLI::Range(320, 7680));
+    auto* heightOption =
+        cli.add_option("--height", height, "Window (or headless screen) height in pixels")
+            ->check(CLI::Range(240, 4320));
     auto* devDialogueOption = cli.add_option(
         "--dev-dialogue", devDialogue,
         "Open the main scene and talk with the character whose script this is (content/dialogue)");
@@ -79,6 +85,13 @@ int main(int argc, char** argv) {
                    "With --dev-dialogue: the ID of the cast character to talk to "
                    "(content/cast; default: the one with the script, else a passer-by)")
         ->needs(devDialogueOption);
+    cli.add_option("--dev-minigame", devMinigame,
+                   "Start the game and open this minigame (an ID of "
+                   "cast/Minigames.minigames.json) once it has started")
+        ->excludes("--dev-scene");
+    cli.add_option("--seed", seed,
+                   "Seed the game's random numbers, so that a script meets the same pieces and "
+                   "problems on every run");
     CLI11_PARSE(cli, argc, argv);
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
@@ -103,6 +116,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::World world;
+    if (seed) {
+        world.Rng().seed(*seed);
+    }
     engine::Log::Info("Data folder: " + config->dataDir.string());
     const std::filesystem::path data = config->dataDir;
     world.Service<engine::Platform>().Configure(std::move(config.Value()));
@@ -121,6 +137,11 @@ int main(int argc, char** argv) {
             options.maxSeconds = kDefaultHeadlessSeconds;
         }
         backend = std::make_unique<engine::HeadlessBackend>();
+        // A script's screen points then mean the same as in a window of that size.
+        if (widthOption->count() > 0 || heightOption->count() > 0) {
+            world.screenWidth = width;
+            world.screenHeight = height;
+        }
     } else {
         // A screenshot shows the same frame on every run.
         options.clock =
@@ -148,8 +169,11 @@ int main(int argc, char** argv) {
         }
         game::StartDevDialogue(world, DERMAGA_CONTENT_DIR, devDialogue,
                                std::move(character).Value());
-    } else {
+    } else if (!devMinigame.empty()) {
+        game::OpenMinigameOnStart(world, devMinigame);
         game::StartMainScene(world, DERMAGA_CONTENT_DIR);
+    } else {
+        game::StartSplashScreen(world, DERMAGA_CONTENT_DIR);
     }
     engine::App app(world, std::move(backend), options);
     std::unique_ptr<engine::PlayInput> playInput;

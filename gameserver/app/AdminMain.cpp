@@ -11,6 +11,7 @@
 #include "common/ReadFile.h"
 #include "gameserver/Accounts.h"
 #include "gameserver/AtomicFile.h"
+#include "gameserver/Demo.h"
 #include "gameserver/Export.h"
 #include "gameserver/Server.h"
 #include "gameserver/backends/Backends.h"
@@ -21,9 +22,6 @@ using gameserver::Result;
 using gameserver::ServerConfig;
 using gameserver::Status;
 namespace store = gameserver::store;
-
-constexpr const char* kDemoWemp = "1000001";
-constexpr const char* kDemoPassword = "demo1234";
 
 std::int64_t UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -139,10 +137,10 @@ Status ExportResults(const std::string& configFile, const std::string& format,
         std::cout << text;
         return {};
     }
+    // Names, branches and scores of employees: private, like the configuration.
     using std::filesystem::perms;
-    Status written = gameserver::WriteFileAtomic(
-        output, text,
-        perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    Status written =
+        gameserver::WriteFileAtomic(output, text, perms::owner_read | perms::owner_write);
     if (written) {
         std::fprintf(stderr, "wrote %zu result rows to %s\n", results.size(), output.c_str());
     }
@@ -159,40 +157,11 @@ Status Demo(const InitOptions& options) {
     if (!opened) {
         return opened.ToStatus();
     }
-    bool exists = false;
-    bool hasEvent = false;
-    Status read = opened->Records->Read([&](store::Transaction& transaction) -> Status {
-        auto account = transaction.FindAccount(kDemoWemp);
-        auto active = transaction.ActiveEvent();
-        exists = account && account.Value().has_value();
-        hasEvent = active && active.Value().has_value();
-        return account ? active.ToStatus() : account.ToStatus();
-    });
-    if (!read) {
-        return read;
+    if (Status ready = gameserver::SetUpDemo(*opened->Records, opened->Config.Passwords); !ready) {
+        return ready;
     }
-    if (!exists) {
-        gameserver::NewAccount demo{kDemoWemp, "Demo Player", "male",
-                                    "BID001",  "DIV001",      std::string(kDemoPassword)};
-        auto added = gameserver::AddAccounts(*opened->Records, {demo}, opened->Config.Passwords);
-        if (!added) {
-            return added.ToStatus();
-        }
-    }
-    if (!hasEvent) {
-        Status event = opened->Records->Write([](store::Transaction& transaction) -> Status {
-            auto added = transaction.AddEvent(store::Event{1, "Demo event", true, UnixNow()});
-            if (added && !added.Value()) {
-                return transaction.ActivateEvent(1).ToStatus();
-            }
-            return added.ToStatus();
-        });
-        if (!event) {
-            return event;
-        }
-    }
-    std::cout << "demo account: employee number " << kDemoWemp << ", password " << kDemoPassword
-              << "\n";
+    std::cout << "demo account: employee number " << gameserver::kDemoWemp << ", password "
+              << gameserver::kDemoPassword << "\n";
     return {};
 }
 

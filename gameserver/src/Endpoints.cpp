@@ -46,7 +46,10 @@ Answer Service::Login(const HttpRequestView& request) {
     if (const int* refused = std::get_if<int>(&opened)) {
         return Refusal(*refused);
     }
-    auto& [message, stampTicks] = std::get<0>(opened);
+    // Named references, not a structured binding: the lambdas below use them, which clang 14
+    // (the fuzz build) does not allow for bindings.
+    auto& message = std::get<0>(opened).Request;
+    const std::int64_t stampTicks = std::get<0>(opened).StampTicks;
     const std::optional<proto::Auth>& auth = message.AuthData;
     if (auto missing = FirstMissing({{"AuthData", auth.has_value()},
                                      {"AuthData.Wemp", auth && Present(auth->Wemp)},
@@ -135,7 +138,8 @@ Answer Service::Logout(const HttpRequestView& request) {
     if (const int* refused = std::get_if<int>(&opened)) {
         return Refusal(*refused);
     }
-    auto& [message, stampTicks] = std::get<0>(opened);
+    auto& message = std::get<0>(opened).Request;
+    const std::int64_t stampTicks = std::get<0>(opened).StampTicks;
     // The logout message carries no DeviceId of its own; the stamp's device id says which
     // device asks, so that one device cannot sign another out.
     if (auto missing = FirstMissing({{"Wemp", Present(message.Wemp)},
@@ -175,7 +179,8 @@ Answer Service::ValidateDevice(const HttpRequestView& request) {
     if (const int* refused = std::get_if<int>(&opened)) {
         return Refusal(*refused);
     }
-    auto& [message, stampTicks] = std::get<0>(opened);
+    auto& message = std::get<0>(opened).Request;
+    const std::int64_t stampTicks = std::get<0>(opened).StampTicks;
     if (auto missing = FirstMissing(
             {{"Wemp", Present(message.Wemp)}, {"DeviceId", Present(message.DeviceId)}})) {
         return Missing(*missing);
@@ -207,7 +212,8 @@ Answer Service::SubmitSave(const HttpRequestView& request) {
     if (const int* refused = std::get_if<int>(&opened)) {
         return Refusal(*refused);
     }
-    auto& [message, stampTicks] = std::get<0>(opened);
+    auto& message = std::get<0>(opened).Request;
+    const std::int64_t stampTicks = std::get<0>(opened).StampTicks;
     const std::optional<proto::Save>& save = message.NewSave;
     // An empty save text is a valid save (the final submission empties the save); only an
     // absent one is missing.
@@ -237,7 +243,8 @@ Answer Service::LoadSave(const HttpRequestView& request) {
     if (const int* refused = std::get_if<int>(&opened)) {
         return Refusal(*refused);
     }
-    auto& [message, stampTicks] = std::get<0>(opened);
+    auto& message = std::get<0>(opened).Request;
+    const std::int64_t stampTicks = std::get<0>(opened).StampTicks;
     if (auto missing = FirstMissing(
             {{"Wemp", Present(message.Wemp)}, {"DeviceId", Present(message.DeviceId)}})) {
         return Missing(*missing);
@@ -267,7 +274,8 @@ Answer Service::SubmitScore(const HttpRequestView& request) {
     if (const int* refused = std::get_if<int>(&opened)) {
         return Refusal(*refused);
     }
-    auto& [message, stampTicks] = std::get<0>(opened);
+    auto& message = std::get<0>(opened).Request;
+    const std::int64_t stampTicks = std::get<0>(opened).StampTicks;
     const std::optional<proto::Score>& score = message.NewScore;
     if (auto missing = FirstMissing({{"NewScore", score.has_value()},
                                      {"NewScore.Wemp", score && Present(score->Wemp)},
@@ -299,7 +307,8 @@ Answer Service::SubmitPlaySession(const HttpRequestView& request) {
     if (const int* refused = std::get_if<int>(&opened)) {
         return Refusal(*refused);
     }
-    auto& [message, stampTicks] = std::get<0>(opened);
+    auto& message = std::get<0>(opened).Request;
+    const std::int64_t stampTicks = std::get<0>(opened).StampTicks;
     const std::optional<proto::PlaySession>& session = message.NewPlaySession;
     if (auto missing = FirstMissing({{"NewPlaySession", session.has_value()},
                                      {"NewPlaySession.Wemp", session && Present(session->Wemp)},

@@ -202,10 +202,11 @@ public:
                 return finished;
             }
         }
-        for (const auto& [name, node] : root_) {
-            const auto known = [&](const Section& s) { return s.Name() == name.str(); };
+        for (const auto& entry : root_) {
+            const std::string_view name = entry.first.str();
+            const auto known = [name](const Section& s) { return s.Name() == name; };
             if (std::none_of(sections_.begin(), sections_.end(), known)) {
-                return Status::Error("unknown table [" + std::string(name.str()) + "]");
+                return Status::Error("unknown table [" + std::string(name) + "]");
             }
         }
         return {};

@@ -164,6 +164,9 @@ TEST_F(AdminTest, EventsDevicesSavesAndResultsAreManagedWhileTheServerRuns) {
         << csv.Out;
     const auto html = dir_.Path() / "results.html";
     ASSERT_EQ(Run({"scores", "export", "--format", "html", "--output", html.string()}).ExitCode, 0);
+    EXPECT_EQ(std::filesystem::status(html).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "the results are as private as the configuration";
     const std::string page = ReadText(html);
     EXPECT_NE(page.find("&lt;b&gt;Budi&lt;/b&gt;"), std::string::npos);
     EXPECT_EQ(page.find("<b>Budi"), std::string::npos) << "a name was not escaped";

@@ -109,13 +109,17 @@ TEST_P(LoadTest, SavesAcknowledgedBeforeTheServerIsKilledSurviveIt) {
     auto server = startProcess(port);
     ASSERT_NE(port, 0);
     std::vector<int> lastAcknowledged(kPlayers, -1);
+    std::vector<std::string> loginFailures(kPlayers);
     std::atomic<int> saving = 0;
+    std::atomic<int> loginsFailed = 0;
     std::vector<std::thread> players;
     for (int player = 0; player < kPlayers; ++player) {
         players.emplace_back([&, player] {
             const std::string wemp = Wemp(player);
             GameClient game("127.0.0.1", port, config_.Protocol(), "device-" + wemp);
-            if (!ErrorCode(game.Login(wemp, kPassword)).empty()) {
+            if (std::string code = ErrorCode(game.Login(wemp, kPassword)); !code.empty()) {
+                loginFailures[player] = code;
+                ++loginsFailed;
                 return;
             }
             ++saving;
@@ -131,14 +135,21 @@ TEST_P(LoadTest, SavesAcknowledgedBeforeTheServerIsKilledSurviveIt) {
             }
         });
     }
-    while (saving < kPlayers) {
+    // A player whose login fails never starts saving: waiting for all of them would hang.
+    while (saving + loginsFailed < kPlayers) {
         std::this_thread::sleep_for(10ms);
     }
-    std::this_thread::sleep_for(1500ms);
+    if (loginsFailed == 0) {
+        std::this_thread::sleep_for(1500ms);
+    }
     server->Signal(SIGKILL);
     EXPECT_EQ(server->Wait(), 128 + SIGKILL);
     for (std::thread& player : players) {
         player.join();
+    }
+    for (int player = 0; player < kPlayers; ++player) {
+        ASSERT_EQ(loginFailures[player], "") << "login of " << Wemp(player) << " failed ("
+                                             << loginsFailed << " of " << kPlayers << " failed)";
     }
 
     server = startProcess(port);

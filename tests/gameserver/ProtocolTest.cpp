@@ -177,7 +177,9 @@ TEST_P(ProtocolTest, BadStampsAreRefusedWithTheirCode) {
          [](auto&, auto& config, auto&) { config.SecretKey = "0123456789abcdef0123456789abcdef"; },
          "1002"},
         {"request id too old", [&](auto&, auto&, auto& id) { id = idAt(-301); }, "1003"},
-        {"request id from the future", [&](auto&, auto&, auto& id) { id = idAt(301); }, "1003"},
+        // A few seconds past the window: the id keeps whole seconds, and under load the request
+        // can take a second to reach the server, which brings a future id closer.
+        {"request id from the future", [&](auto&, auto&, auto& id) { id = idAt(305); }, "1003"},
         {"request id not a time",
          [](auto&, auto&, auto& id) { id = "20241345093015-00042-00007-00315"; }, "1003"},
         {"request id number 0",

@@ -13,9 +13,10 @@ ASSISTS = [("Eliminate", "Hapus satu jawaban salah", 300),
 
 BOX_HEIGHT = 288
 BOX_BOTTOM = 24
-CHOICE_HEIGHT = 108
-CHOICE_GAP = 12
-COLUMN = (100, 1240)  # left edge and width of the choice column
+CHOICE_HEIGHT = 100
+CHOICE_GAP = 10
+COLUMN_BOTTOM = 70  # above the line box, clear of the name plate on its edge
+COLUMN = (100, 1140)  # left edge and width of the choice column
 
 
 def build(ui, parent):
@@ -36,10 +37,10 @@ def build(ui, parent):
               name=oid.replace("dlg", "Portrait"))
 
     # Header: the conversation's category.
-    header = S.add("dlgHeader", panel, at((0, 1), (40, -28), (520, 104)),
+    header = S.add("dlgHeader", panel, at((0, 1), (40, -28), (600, 104)),
                    [image("hud_pill", "#142A45E6", ui.PILL_BORDER, scale=1.2)], name="Header")
     icon("dlgCategoryIcon", header, at((0, 0.5), (14, 0), (80, 80), pivot=(0, 0.5)), "K_logo")
-    label("dlgCategoryText", header, fill(110, 28, 0, 4), "Kolaborasi", 40, color=ui.WHITE,
+    label("dlgCategoryText", header, fill(110, 28, 0, 4), "Kepatuhan Prosedur", 38, color=ui.WHITE,
           bold=True, align="MiddleLeft", wrap=False)
     # Intimacy with the character, under the header.
     intimacy = S.add("dlgIntimacy", panel, at((0, 1), (40, -146), (520, 56)), active=False,
@@ -69,24 +70,32 @@ def build(ui, parent):
     # Choices: a column above the line box, the first at the top.
     left, width = COLUMN
     column_height = 5 * CHOICE_HEIGHT + 4 * CHOICE_GAP
-    choices = S.add("dlgChoices", panel, at((0, 0), (left, box_top + 20), (width, column_height),
-                                            pivot=(0, 0)), active=False, name="Choices")
+    def column(oid, name):
+        """A column above the line box whose shown buttons stack up from its bottom, the
+        first on top, so that two answers sit as close to the line as five."""
+        return S.add(oid, panel, at((0, 0), (left, box_top + COLUMN_BOTTOM), (width, column_height),
+                                    pivot=(0, 0)),
+                     [{"type": "GridLayoutGroup", "fields": {
+                         "cellSize": [width, CHOICE_HEIGHT], "spacing": [0, CHOICE_GAP],
+                         "startCorner": "UpperLeft", "startAxis": "Horizontal",
+                         "childAlignment": "LowerLeft", "constraint": "FixedColumnCount",
+                         "constraintCount": 1}}], name=name)
+
+    choices = column("dlgChoices", "Choices")
+    S.objects[-1]["active"] = False
     for i in range(5):
         oid = f"dlgChoice{i}"
-        S.add(oid, choices, at((0, 1), (0, -i * (CHOICE_HEIGHT + CHOICE_GAP)),
-                               (width, CHOICE_HEIGHT)),
+        S.add(oid, choices, at((0, 1), (0, 0), (width, CHOICE_HEIGHT)),
               [image("hud_button", ui.WHITE, ui.PANEL_BORDER, raycast=True, scale=0.8),
                ui.button()], active=False, name=f"Choice{i}")
-        label(oid + "Text", oid, fill(36, 36, 8, 14), "", 32, align="MiddleLeft")
+        label(oid + "Text", oid, fill(32, 32, 6, 12), "", 30, align="MiddleLeft")
 
-    # Special options: offers with a price, where the choices would be.
-    S.add("dlgSpecial", panel, at((0, 0), (left, box_top + 20), (width, column_height),
-                                  pivot=(0, 0)), active=False, name="SpecialOptions")
+    # Special options: offers with a price, where the choices would be. The runner shows and
+    # hides each button; they need no container of their own.
+    specials = column("dlgSpecials", "SpecialOptions")
     for i in range(4):
         oid = f"dlgSpecial{i}"
-        S.add(oid, panel, at((0, 0), (left, box_top + 20 + column_height - CHOICE_HEIGHT
-                                      - i * (CHOICE_HEIGHT + CHOICE_GAP)),
-                             (width, CHOICE_HEIGHT), pivot=(0, 0)),
+        S.add(oid, specials, at((0, 1), (0, 0), (width, CHOICE_HEIGHT)),
               [image("hud_button", ui.GOLD, ui.PANEL_BORDER, raycast=True, scale=0.8),
                ui.button(),
                {"type": "SpecialDialogueOption", "fields": {
@@ -101,7 +110,7 @@ def build(ui, parent):
     # Assists: the button that opens them, and the panel with the balance and the prices.
     push_button("dlgAssist", panel, at((1, 1), (-40, -28), (330, 110), pivot=(1, 1)), "Bantuan",
                 ui.ORANGE, icon_sprite="hud_icon_tutorial", size=40)
-    assist = card("dlgAssistPanel", panel, at((1, 1), (-40, -156), (500, 600), pivot=(1, 1)),
+    assist = card("dlgAssistPanel", panel, at((1, 1), (-40, -156), (600, 600), pivot=(1, 1)),
                   active=False)
     S.objects[-1]["name"] = "AssistPanel"
     label("dlgAssistTitle", assist, at((0, 1), (36, -24), (260, 64)), "Koin Anda", 34,
@@ -111,7 +120,7 @@ def build(ui, parent):
           bold=True, align="MiddleRight", wrap=False)
     for i, (key, caption, cost) in enumerate(ASSISTS):
         oid = f"dlgAssist{key}"
-        S.add(oid, assist, at((0, 1), (28, -112 - i * 156), (444, 140)),
+        S.add(oid, assist, at((0, 1), (28, -112 - i * 156), (544, 140)),
               [image("hud_button", ui.TEAL, ui.PANEL_BORDER, raycast=True, scale=0.8),
                ui.button()], name=f"Assist{key}")
         label(oid + "Label", oid, fill(28, 28, 14, 62), caption, 32, color=ui.WHITE, bold=True,
@@ -129,8 +138,7 @@ def build(ui, parent):
             "dialogueText": ref("dlgText"), "nameText": ref("dlgName"),
             "continueButton": ref("dlgContinue"),
             "optionButtons": [ref(f"dlgChoice{i}") for i in range(5)],
-            "specialOptionContainer": ref("dlgSpecial"),
-            "specialOptionButtons": [ref(f"dlgSpecial{i}") for i in range(4)],
+                        "specialOptionButtons": [ref(f"dlgSpecial{i}") for i in range(4)],
             "assistPanel": ref(assist), "primaryAssistButton": ref("dlgAssist"),
             "helpButtonEliminate": ref("dlgAssistEliminate"),
             "helpButtonRetry": ref("dlgAssistRetry"), "helpButtonAsk": ref("dlgAssistAsk"),

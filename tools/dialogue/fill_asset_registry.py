@@ -16,20 +16,41 @@ def names(folder, ext):
                   if f.endswith(ext))
 
 
+def wrapped(key, values, indent):
+    """`"key": [...]` with the names wrapped at 100 columns, in the file's own style."""
+    lines, line = [], indent + f'"{key}": ['
+    for i, value in enumerate(values):
+        item = json.dumps(value) + ("," if i < len(values) - 1 else "]")
+        if len(line) + len(item) + 1 > 100:
+            lines.append(line.rstrip())
+            line = indent + "  "
+        line += item + " "
+    lines.append(line.rstrip())
+    return "\n".join(lines)
+
+
 def main():
     path = os.path.join(ROOT, "content", "scenes", "MainScene.scene.json")
     with open(path, encoding="utf-8") as f:
-        scene = json.load(f)
-    registry = next(c for o in scene["objects"] for c in o.get("components", [])
-                    if c["type"] == "AssetManager")
-    registry["fields"] = {
-        "scriptJSONAssets": names("dialogue", ".json"),
-        "spriteAssets": names("sprites/portraits", ".png") + names("sprites/logos", ".png")}
+        text = f.read()
+    scripts = names("dialogue", ".json")
+    sprites = names("sprites/portraits", ".png") + names("sprites/logos", ".png")
+    # Only the registry's entry is rewritten; the rest of the hand-written file stays as it is.
+    start = text.index('{"type": "AssetManager"')
+    end = start
+    depth = 0
+    for end in range(start, len(text)):
+        depth += {"{": 1, "}": -1}.get(text[end], 0)
+        if depth == 0:
+            break
+    indent = " " * (start - text.rindex("\n", 0, start) - 1 + 2)
+    entry = ('{"type": "AssetManager", "fields": {\n' + wrapped("scriptJSONAssets", scripts, indent)
+             + ",\n" + wrapped("spriteAssets", sprites, indent) + "}}")
+    text = text[:start] + entry + text[end + 1:]
+    json.loads(text)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    print(f"{len(registry['fields']['scriptJSONAssets'])} scripts and "
-          f"{len(registry['fields']['spriteAssets'])} sprites in {path}")
+        f.write(text)
+    print(f"{len(scripts)} scripts and {len(sprites)} sprites in {path}")
 
 
 if __name__ == "__main__":

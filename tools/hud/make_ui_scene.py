@@ -464,7 +464,8 @@ def popup(oid, kind, buttons):
     S.add(oid, "popups", fill(), name=kind)
     S.add(oid + "Panel", oid, fill(), [image(None, DIM, raycast=True)])
     card(oid + "Box", oid + "Panel", at((0.5, 0.5), (0, 0), (1000, 520)))
-    label(oid + "Text", oid + "Box", fill(64, 64, 56, 200), "", 40, bold=True)
+    # the messages colour names (the portal's destination in green)
+    label(oid + "Text", oid + "Box", fill(64, 64, 56, 200), "", 40, bold=True, rich=True)
     fields = {"panel": ref(oid + "Panel"), "text": ref(oid + "Text")}
     for bid, caption, colour, ink, x, field in buttons:
         push_button(bid, oid + "Box", at((0.5, 0), (x, 48), (340, 116), pivot=(0.5, 0)),

@@ -87,7 +87,11 @@ def write_avatar(path, female, dock):
     leg_l = part("LegL", (0.11, 0, 0), leg)
     leg_r = part("LegR", (-0.11, 0, 0), leg)
     hips = part("Hips", (0, 0.9, 0), hips_cover, [torso_n, leg_l, leg_r])
-    root = doc.node("Avatar", (0, 0, 0), None, [hips])
+    # a soft round shadow on the floor, so the avatar reads as standing on it
+    shadow = Shapes()
+    shadow.prism([0.05, 0.06, 0.1, 0.28], 0.42, 0.01, (0, 0.015, 0), sides=12)
+    blob = doc.shape_nodes("Shadow", shadow)
+    root = doc.node("Avatar", (0, 0, 0), None, [hips] + blob)
     index = {n["name"]: i for i, n in enumerate(doc.nodes)}
 
     doc.clip("Idle", [0, 1, 2], [

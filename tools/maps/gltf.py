@@ -8,13 +8,14 @@ import struct
 
 
 class Shapes:
-    """Triangles grouped by colour (r, g, b), flat normals, counter-clockwise from outside."""
+    """Triangles grouped by colour (r, g, b, and a when see-through), flat normals,
+    counter-clockwise from outside."""
 
     def __init__(self):
         self.groups = {}
 
     def _group(self, colour):
-        return self.groups.setdefault(tuple(colour[:3]), ([], [], []))
+        return self.groups.setdefault(tuple(colour), ([], [], []))
 
     def quad(self, colour, corners, normal):
         positions, normals, indices = self._group(colour)
@@ -123,7 +124,7 @@ class Document:
         ia = self._add("I" if big else "H", indices, "SCALAR", len(indices),
                        5125 if big else 5123, None, 34963)
         self.materials.append({"pbrMetallicRoughness": {
-            "baseColorFactor": [round(c, 4) for c in colour[:3]] + [1],
+            "baseColorFactor": [round(c, 4) for c in colour[:3]] + [colour[3] if len(colour) > 3 else 1],
             "metallicFactor": 0, "roughnessFactor": 1}})
         self.meshes.append({"primitives": [{"attributes": {"POSITION": pa, "NORMAL": na},
                                             "indices": ia, "material": len(self.materials) - 1}]})

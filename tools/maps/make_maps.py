@@ -134,7 +134,11 @@ def chair(m, x, z, colour=CHAIR):
 def build_office():
     m = Map()
     # outside: lawn, pavement, a road with a kerb
-    m.floor("#7dbb5a", -40, 40, -40, 40, y=-0.03, walkable=False)
+    # the lawn around the building and the pavement, never under them (less to draw twice)
+    for x0, x1, z0, z1 in ((-40, 40, -40, -20), (-40, -16, -15, -10), (4, 40, -15, -10),
+                           (-16, 4, -15, -14), (-40, -14, -10, 40), (14, 40, -10, 40),
+                           (-14, 14, 10, 40)):
+        m.floor("#7dbb5a", x0, x1, z0, z1, y=-0.03, walkable=False)
     m.floor("#c6bfb2", -16, 4, -14, -10)
     m.floor("#6b6e73", -40, 40, -20, -15, y=-0.01, walkable=False)
     m.paint("#f4f4f4", -40, 40, -17.6, -17.4)
@@ -293,11 +297,12 @@ def stack(m, x, z, heights, colours, along_x=True):
         for level in range(h):
             colour = colours[(i * 3 + level * 5 + int(x) + int(z)) % len(colours)]
             container(m, colour, cx, level * 2.5, cz, along_x)
-    length = step * len(heights) - 0.3
+    # the footprint keeps a metre more, so that nobody squeezes into the gaps between rows
+    length = step * len(heights) + 0.7
     if along_x:
-        m.obstacle((length, 2.6), (x + step * (len(heights) - 1) / 2, z))
+        m.obstacle((length, 3.6), (x + step * (len(heights) - 1) / 2, z))
     else:
-        m.obstacle((2.6, length), (x, z + step * (len(heights) - 1) / 2))
+        m.obstacle((3.6, length), (x, z + step * (len(heights) - 1) / 2))
 
 
 def gantry_crane(m, x):
@@ -375,7 +380,9 @@ def build_docks():
     m.floor(ASPHALT, -30, 23, -11, -5)            # the truck lane
     m.floor("#a9a59b", -23, 23, -16, -11)         # by the gate and the warehouses
     m.floor("#7dbb5a", -60, 60, -60, -16, y=-0.03, walkable=False)
-    m.floor("#7dbb5a", -60, -23, -60, 10.2, y=-0.03, walkable=False)
+    m.floor("#7dbb5a", -60, -23, -16, -11, y=-0.03, walkable=False)
+    m.floor("#7dbb5a", -60, -30, -11, -5, y=-0.03, walkable=False)
+    m.floor("#7dbb5a", -60, -23, -5, 10.2, y=-0.03, walkable=False)
     m.floor("#7dbb5a", 23, 60, -60, 10.2, y=-0.03, walkable=False)
     m.floor(ASPHALT, -30, -23, -11, -5, y=-0.005)
     # safety lines: the quay edge, the crane rails, the lane and a zebra crossing
@@ -408,9 +415,9 @@ def build_docks():
 
     # the container yard: stacks in colours, a reach stacker
     stack(m, -16.0, -2.8, [1, 2, 3], CONTAINER_COLOURS)
-    stack(m, -16.0, 0.9, [2, 3, 1], CONTAINER_COLOURS)
+    stack(m, -16.0, 0.9, [2, 1, 2], CONTAINER_COLOURS)
     stack(m, 3.0, -2.8, [3, 2], CONTAINER_COLOURS)
-    stack(m, 3.0, 0.9, [1, 3], CONTAINER_COLOURS)
+    stack(m, 3.0, 0.9, [1, 2], CONTAINER_COLOURS)
     stack(m, 16.5, -3.0, [2, 2, 1], CONTAINER_COLOURS, along_x=False)
     m.solid("#e9c23a", (4.2, 2.0, 2.4), (-3.5, 1.0, 0.0))       # reach stacker body
     m.deco("#3a3f46", (1.6, 1.4, 1.8), (-4.6, 2.7, 0.0))
@@ -429,10 +436,23 @@ def build_docks():
             m.deco("#7f8c97", (3.0, 0.05, 0.07), (x0 + 3.75, 0.3 + y * 0.45, -11.35))
         m.deco(BRAND_BLUE, (4.0, 0.7, 0.08), (x0 + 3.75, 4.6, -11.37))
         m.deco(BRAND_ORANGE, (4.0, 0.12, 0.09), (x0 + 3.75, 4.2, -11.37))
+        # the side the camera sees: a people door, windows and the warehouse number
+        m.deco("#6b4a2f", (0.06, 2.1, 1.0), (x0 - 0.03, 1.05, -12.4))
+        for z in (-14.2, -15.3):
+            m.deco(GLASS, (0.06, 0.9, 0.8), (x0 - 0.03, 3.4, z))
+        m.deco(BRAND_BLUE, (0.08, 1.2, 2.6), (x0 - 0.04, 4.6, -13.6))
+        m.deco("#ffffff", (0.09, 0.7, 0.5), (x0 - 0.05, 4.6, -13.6 + (0.6 if x0 > 10 else 0)))
+        if x0 > 10:
+            m.deco("#ffffff", (0.09, 0.7, 0.5), (x0 - 0.05, 4.6, -14.2))
+        m.deco("#9aa6b0", (7.5, 0.06, 0.1), (x0 + 3.75, 0.03, -15.83))
     m.solid("#f3f3f0", (4.5, 3.0, 3.5), (-17.5, 1.5, -13.4))
     m.world.gable(rgb(BRAND_BLUE), (4.9, 1.0, 3.9), (-17.5, 3.0, -13.4))
     for x in (-18.8, -16.2):
         m.deco(GLASS, (1.2, 1.0, 0.06), (x, 1.7, -11.63))
+    for z in (-12.4, -14.4):                                  # the windows toward the gate
+        m.deco(GLASS, (0.06, 1.0, 1.2), (-19.78, 1.7, z))
+    m.deco(BRAND_BLUE, (0.08, 0.6, 3.0), (-19.79, 2.6, -13.4))
+    m.deco("#ffffff", (0.09, 0.3, 1.6), (-19.8, 2.6, -13.4))
     m.deco("#6b4a2f", (0.9, 2.0, 0.06), (-17.5, 1.0, -11.63))
     m.deco(BRAND_ORANGE, (3.0, 0.5, 0.08), (-17.5, 2.6, -11.62))
     m.solid("#f3f3f0", (1.4, 2.4, 1.4), (-24.5, 1.2, -12.0))     # guard booth
@@ -492,7 +512,7 @@ def comp(type_, fields=None, id_=None):
     return c
 
 
-def camera_objects(bounds, start):
+def camera_objects(bounds, start, size):
     """The isometric camera: the rig eases toward its pointer, which sits 15 m north-east of
     the avatar; the camera looks from the south-west at the avatar under 35 degrees."""
     left, right, bottom, top = bounds
@@ -506,14 +526,14 @@ def camera_objects(bounds, start):
                 "MaxZoomIn": 4, "MaxZoomOut": 11, "orthoZoomSpeed": 0.02})]),
         obj("mainCamera", "Main Camera", parent="cameraRig", tag="MainCamera",
             position=[-15 - 26.2, 26.0, -15 - 26.2], rotation=[35, 45, 0], components=[
-                comp("Camera", {"orthographic": True, "orthographicSize": 7.5,
+                comp("Camera", {"orthographic": True, "orthographicSize": size,
                                 "nearClipPlane": 1, "farClipPlane": 200,
                                 "backgroundColor": "#9fd3ee"})]),
     ]
 
 
 def map_scene(name, model, routes, spawns, player_at, portal, bounds, dusk, sun_rotation,
-              extra=()):
+              zoom, extra=()):
     objects = [
         obj("map", name, components=[
             comp("MapProperties", {
@@ -532,10 +552,11 @@ def map_scene(name, model, routes, spawns, player_at, portal, bounds, dusk, sun_
         obj("walkable", "Walkable", components=[comp("NavMeshSource", {"model": f"{model}_walk"})]),
         obj("obstacles", "Obstacles", components=[
             comp("NavMeshSource", {"area": "OBSTACLE", "model": f"{model}_block"})]),
-        # the ground's own position sits far below the map, so that the avatar is never
-        # "close to the tapped object" when the ground is what a tap hits
+        # A tap hits whatever is drawn (a container's face sends the avatar to its near side,
+        # not behind it). The collider's own position sits far below the map, so that the
+        # avatar is never "close to the tapped object" when the map is what a tap hits.
         obj("ground", "Ground", position=[0, -100, 0], components=[
-            comp("MeshCollider", {"model": f"{model}_walk.gltf", "center": [0, 100, 0]})]),
+            comp("MeshCollider", {"model": f"{model}_world.gltf", "center": [0, 100, 0]})]),
         obj("playerSpawn", "PlayerSpawn", position=[player_at[0], 0, player_at[1]],
             rotation=[0, player_at[2], 0]),
         obj("characters", "Characters"),
@@ -555,7 +576,7 @@ def map_scene(name, model, routes, spawns, player_at, portal, bounds, dusk, sun_
     objects.append(obj("portalMark", "PortalMark", parent="portal", position=[0, 0.02, 0],
                        components=[comp("ModelInstance", {"model": "portal_mark"})]))
     objects += extra
-    objects += camera_objects(bounds, player_at)
+    objects += camera_objects(bounds, player_at, zoom)
     path = CONTENT / "scenes" / f"{name}.scene.json"
     path.write_text(json.dumps({"objects": objects}, indent=1, ensure_ascii=False) + "\n")
 
@@ -644,7 +665,7 @@ def main():
                 "Office": [(0.3, -4.5), (8.5, -5.3), (12.5, -5.3), (12.5, -1.2), (0.3, -1.2)]},
         spawns=OFFICE_SPAWNS, player_at=(-5.5, -7.5, 0),
         portal=((-8, -12.2, 3.0, 1.6), ("Map-Docks1", "Dermaga")),
-        bounds=(0, 30, 3, 26), dusk="#FFC078", sun_rotation=[55, -35, 0])
+        bounds=(0, 30, 3, 26), dusk="#9A7A60", sun_rotation=[55, -35, 0], zoom=7.5)
     trucks = [obj(f"truck{i}", f"Truck{i + 1}", tag="Truck", position=[x, 0, z],
                   rotation=[0, yaw, 0], components=[
                       comp("ModelInstance", {"model": "truck"}),
@@ -658,9 +679,10 @@ def main():
                 "Yard": [(-19, -4.2), (-6.5, -4.3), (-6.5, 2.5), (10, 2.5), (10, -4.3)],
                 "Gate": [(-19, -12.5), (-10, -12.8), (3, -12.8), (-10, -12.8)],
                 "Lane": [(-22, -6.0), (18, -6.0), (18, -10.2), (-22, -10.2)]},
-        spawns=DOCKS_SPAWNS, player_at=(-20.7, -3.0, 90),
+        spawns=DOCKS_SPAWNS, player_at=(-19.5, 6.2, 90),
         portal=((-27.5, -8.0, 2.0, 5.5), ("Map-Office", "Kantor")),
-        bounds=(-8, 36, 2, 24), dusk="#FFB070", sun_rotation=[50, -40, 0], extra=trucks)
+        bounds=(-8, 36, 2, 24), dusk="#9E765E", sun_rotation=[50, -40, 0], zoom=9.5,
+        extra=trucks)
     print("wrote the maps, the avatar and their scenes")
 
 

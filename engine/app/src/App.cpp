@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -34,6 +35,11 @@ bool App::LimitReached() const {
     constexpr double kSlack = 1e-6;
     return (options_.maxFrames > 0 && frames_ >= options_.maxFrames) ||
            (options_.maxSeconds > 0 && world_.unscaledTime + kSlack >= options_.maxSeconds);
+}
+
+bool App::WaitsForNetwork() const {
+    const HttpClient* http = world_.GetSystem<HttpClient>();
+    return http && http->Pending() > 0;
 }
 
 double App::FramePeriod() const {
@@ -70,6 +76,10 @@ Status App::Run() {
         }
         if (options_.clock == ClockMode::RealTime) {
             clock_->SleepUntil(start + FramePeriod());
+        } else if (WaitsForNetwork()) {
+            // A server answers in real time: while a request is in flight a fixed step lasts
+            // its time, so that a wait of N seconds gives the server N seconds, as in play.
+            clock_->SleepUntil(start + options_.fixedFrameSeconds);
         }
     }
     backend_->Close(world_);

@@ -289,12 +289,16 @@ Result<std::shared_ptr<const Document>> ParseDocument(std::string_view text, std
     doc->file = std::move(label);
     try {
         doc->json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error..."
+    } catch (const Json::exception& e) {
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error...",
+        // or for a number too large for a double "[json.exception.out_of_range.406] number
+        // overflow parsing '1e999'".
         std::string reason = e.what();
         const std::string marker = "parse error ";
         if (auto at = reason.find(marker); at != std::string::npos) {
             reason = reason.substr(at + marker.size());
+        } else if (auto end = reason.find("] "); end != std::string::npos) {
+            reason = "(" + reason.substr(end + 2) + ")";
         }
         return Status::Error(doc->file + ": bad JSON " + reason);
     }

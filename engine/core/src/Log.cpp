@@ -25,6 +25,8 @@ spdlog::logger& Console() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return spdlog::level::debug;
         case LogLevel::Info:
             return spdlog::level::info;
         case LogLevel::Warning:
@@ -46,6 +48,9 @@ void Write(LogLevel level, std::string_view text) {
     }
 }
 
+void Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
+}
 void Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }

@@ -158,6 +158,13 @@ void StoryImpl::Assign(NameId name, bool isGlobal, bool isNewDeclaration, Obj va
     if (isNewDeclaration) {
         if (value.Is(ObjType::VarPointer)) {
             value = ResolveVariablePointer(value);
+            // A knot parameter passed the caller's temporary of the same name in the same
+            // frame: the parameter already is that variable, and pointing it at itself would
+            // leave nothing to read.
+            if (!setGlobal && value.PointerName() == name &&
+                value.PointerContext() == CurrentElementIndex() + 1) {
+                return;
+            }
         }
     } else {
         for (int depth = 0;; ++depth) {

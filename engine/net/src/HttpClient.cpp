@@ -14,9 +14,9 @@ void GlobalInitOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+std::string TooLarge(std::size_t limit) {
+    return "Network error: the answer is larger than the limit of " + std::to_string(limit) +
+           " bytes";
 }
 
 }  // namespace
@@ -27,8 +27,21 @@ struct HttpClient::Impl {
         curl_slist* headers = nullptr;
         std::string body;  // must outlive the transfer: curl reads it in place
         std::string received;
+        std::size_t maxAnswerBytes = 0;
+        bool tooLarge = false;
         char errorText[CURL_ERROR_SIZE] = {};
     };
+
+    // Keeps the answer body; returning less than given makes curl end the transfer.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+        Transfer& t = *static_cast<Transfer*>(user);
+        if (size * count > t.maxAnswerBytes - t.received.size()) {
+            t.tooLarge = true;
+            return 0;
+        }
+        t.received.append(data, size * count);
+        return size * count;
+    }
 
     HttpOptions options;
     CURLM* multi = nullptr;
@@ -43,7 +56,10 @@ struct HttpClient::Impl {
         HttpOperation& op = *t.operation;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &op.status_);
         op.body_ = std::move(t.received);
-        if (code != CURLE_OK) {
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            op.body_.clear();
+            op.error_ = TooLarge(t.maxAnswerBytes);
+        } else if (code != CURLE_OK) {
             std::string detail = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
             op.error_ = "Network error: " + detail;
         } else if (op.status_ >= 400) {
@@ -72,7 +88,9 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(impl_->multi);
 }
 
-void HttpClient::SetOptions(HttpOptions options) { impl_->options = std::move(options); }
+void HttpClient::SetOptions(HttpOptions options) {
+    impl_->options = std::move(options);
+}
 
 std::shared_ptr<HttpOperation> HttpClient::Post(const std::string& url, const HttpHeaders& headers,
                                                 std::string body) {
@@ -97,8 +115,11 @@ std::shared_ptr<HttpOperation> HttpClient::Post(const std::string& url, const Ht
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.data());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.received);
+    t.maxAnswerBytes = o.maxAnswerBytes;
+    // An answer whose announced length is over the limit is refused before its body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxAnswerBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Impl::AppendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, o.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, o.totalTimeoutSeconds);

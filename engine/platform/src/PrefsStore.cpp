@@ -20,7 +20,8 @@ constexpr int kFormat = 1;
 std::string Encode(const std::map<std::string, std::variant<int, float, std::string>>& values) {
     json encoded = json::object();
     for (const auto& [key, value] : values) {
-        std::visit([&](const auto& v) { encoded[key] = v; }, value);
+        json& slot = encoded[key];
+        std::visit([&slot](const auto& v) { slot = v; }, value);
     }
     json file{{"format", kFormat}, {"values", std::move(encoded)}};
     // Text that is not valid UTF-8 cannot be written as JSON; such bytes become U+FFFD.

@@ -143,6 +143,14 @@ void StartDevDialogue(engine::World& world, const std::filesystem::path& content
         start.scriptName = scriptName;
         start.character = character;
     });
+    // A returning player with a name, as after a sign-in: the conversation opens without the
+    // first day's tutorial and the script has someone to address.
+    GameData& model = GameData::Instance();
+    model.IsLoggedIn = true;
+    if (model.PlayerName.empty()) {
+        model.PlayerName = "Andi";
+        model.Gender = "male";
+    }
     StartMainScene(world, contentRoot);
 }
 

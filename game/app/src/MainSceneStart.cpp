@@ -17,6 +17,12 @@
 #include "game/core/Stats.h"
 #include "game/dialogue/DialogueTypes.h"
 #include "game/hud/HudTypes.h"
+#include "game/login/LoginTypes.h"
+#include "game/login/StatsPresetFile.h"
+#include "game/minigames/MinigameTypes.h"
+#include "game/minigames/puzzle/PuzzleField.h"
+#include "game/minigames/totem/TotemStackGame.h"
+#include "game/server/ServerTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/world/CharacterTypes.h"
 #include "game/world/WorldTypes.h"
@@ -42,15 +48,20 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterCoreTypes(content);
     RegisterHudTypes(content.Components());
     RegisterDialogueTypes(content.Components());
+    RegisterMinigameTypes(content.Components());
+    RegisterPuzzleTypes(content.Components());
+    RegisterTotemTypes(content.Components());
     RegisterWorldTypes(content.Components());
     RegisterCharacterTypes(content.Components());
+    RegisterServerTypes(content.Components());
+    RegisterLoginTypes(content);
 }
 
 /// The player's value categories come from the content's stats preset; without it the
 /// categories stay empty and the HUD shows none, which the log explains.
 void FillPlayStats(engine::ContentPack& content) {
     GameData& model = GameData::Instance();
-    auto preset = content.Assets().Get<StatsData>(kStatsPreset);
+    auto preset = content.Assets().Get<StatsPresetAsset>(kStatsPreset);
     if (preset) {
         model.CheckStatsPreset(preset.Value().get());
     } else {
@@ -62,11 +73,20 @@ void FillPlayStats(engine::ContentPack& content) {
     }
 }
 
-void StartMainScene(engine::World& world, const std::filesystem::path& contentRoot) {
+void UseContentScenes(engine::World& world, const std::filesystem::path& contentRoot) {
     auto& content = world.Service<engine::ContentPack>();
     content.SetRoot(contentRoot);
     world.Scenes().AddSource(std::make_unique<engine::FileSceneSource>(content));
-    FillPlayStats(content);
+}
+
+void StartSplashScreen(engine::World& world, const std::filesystem::path& contentRoot) {
+    UseContentScenes(world, contentRoot);
+    world.Scenes().LoadSceneAsync("SplashScreen");
+}
+
+void StartMainScene(engine::World& world, const std::filesystem::path& contentRoot) {
+    UseContentScenes(world, contentRoot);
+    FillPlayStats(world.Service<engine::ContentPack>());
     world.Scenes().AddSceneLoadedListener([](engine::Scene& scene, engine::LoadSceneMode) {
         if (scene.Name() == "MainScene") {
             GameManager& manager = GameManager::Instance();

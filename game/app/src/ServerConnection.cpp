@@ -1,7 +1,9 @@
 #include "game/app/ServerConnection.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "game/server/ClientConfig.h"
+#include "gameserver/Demo.h"
 #include "gameserver/Server.h"
 
 namespace game {
@@ -57,6 +59,18 @@ engine::Result<ServerConnection> ServerConnection::Open(
                           started.Message());
         }
         embedded = std::move(started.Value());
+        // The game's own server is for trying the game out: it always has the demo account.
+        if (engine::Status demo =
+                gameserver::SetUpDemo(embedded->Store(), embedded->Config().Passwords);
+            !demo) {
+            engine::Log::Warning("The embedded server has no demo account: " + demo.Message());
+        } else {
+            engine::Log::Info(std::string("Demo account of the embedded server: employee number ") +
+                              gameserver::kDemoWemp + ", password " + gameserver::kDemoPassword);
+        }
+        // The embedded server answers on loopback, whatever the device's network says.
+        world.Service<engine::Platform>().SetReachabilityOverride(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         config = EmbeddedClientConfig(*embedded);
         origin = "embedded, files in " + folder.string();
     }

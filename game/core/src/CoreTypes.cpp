@@ -13,16 +13,14 @@
 #include "game/core/ButtonManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ProgressManager.h"
-#include "game/core/Stats.h"
 
 namespace game {
 
 namespace {
 
-/// A preset file: one object whose members are fields of `Preset`. An unknown member is an
+/// A preset file: one object whose members are fields of GamePreset. An unknown member is an
 /// error, as in every content file.
-template <class Preset>
-engine::Result<Preset> LoadPresetFields(const engine::AssetFile& file) {
+engine::Result<GamePreset> LoadPreset(const engine::AssetFile& file) {
     engine::Result<std::string> text = engine::ReadFile(file.path);
     if (!text) {
         return engine::Status::Error(file.label + ": the file cannot be read");
@@ -32,8 +30,8 @@ engine::Result<Preset> LoadPresetFields(const engine::AssetFile& file) {
         return engine::Status::Error(file.label + ": not a JSON object");
     }
     std::set<std::string> known;
-    Preset preset;
-    Preset::Fields(preset, [&known](const char* name, auto&) { known.insert(name); });
+    GamePreset preset;
+    GamePreset::Fields(preset, [&known](const char* name, auto&) { known.insert(name); });
     for (const auto& [key, value] : json.items()) {
         if (known.count(key) == 0) {
             return engine::Status::Error(file.label + ": unknown field '" + key + "'");
@@ -42,14 +40,7 @@ engine::Result<Preset> LoadPresetFields(const engine::AssetFile& file) {
     if (engine::Status status = codec::Decode(json, preset, codec::Layout::Keyed); !status) {
         return engine::Status::Error(file.label + ": " + status.Message());
     }
-    return preset;
-}
-
-engine::Result<GamePreset> LoadGamePreset(const engine::AssetFile& file) {
-    engine::Result<GamePreset> preset = LoadPresetFields<GamePreset>(file);
-    if (preset) {
-        preset.Value().name = file.name;
-    }
+    preset.name = file.name;
     return preset;
 }
 
@@ -97,9 +88,7 @@ void RegisterCoreTypes(engine::ContentPack& content) {
     registry.Register<AudioManager>("AudioManager");
     registry.Register<AssetManager>("AssetManager");
     content.Assets().RegisterKind<GamePreset>("game preset", "presets", {".preset.json"},
-                                              &LoadGamePreset);
-    content.Assets().RegisterKind<StatsData>("stats preset", "presets", {".stats.json"},
-                                             &LoadPresetFields<StatsData>);
+                                              &LoadPreset);
 }
 
 }  // namespace game

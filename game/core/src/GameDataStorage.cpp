@@ -80,6 +80,7 @@ std::string GameData::GetJsonSaveData() {
 void GameData::SaveToServer() {
     SaveSubmitter* server = SaveSubmitter::Registered();
     if (!server) {
+        engine::Log::Warning("[Game Data] No server component: the save stays on this device.");
         return;
     }
     server->SubmitSave(PlayerId, GetJsonSaveData(), engine::Device::UniqueIdentifier(),

@@ -12,6 +12,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/ZelUIManager.h"
+#include "game/minigames/MinigameManager.h"
 #include "game/ui/UIPopup.h"
 #include "game/world/NPC.h"
 #include "game/world/NPCPerception.h"
@@ -207,14 +208,20 @@ int NPCInteraction::ChooseUnplayedScript() {
 }
 
 void NPCInteraction::StartMinigame() {
-    if (MinigameID.empty()) {
+    if (MinigameID.empty() || !NpcComponent || !GameManager::Instance().ProgressManager) {
         return;
     }
-    // The minigames join the game separately; until one is there, the player hears so and
-    // keeps the minutes.
-    engine::Log::Warning("[NPC Interaction] Minigame " + MinigameID + " is not ready yet.");
-    if (UIManager* hud = Hud(); hud && hud->UIPopup) {
-        hud->UIPopup->Show("Permainan ini belum siap. Coba lagi nanti, ya.", nullptr);
+    game::MinigameManager* minigames = GameManager::Instance().MinigameManager.Get();
+    if (!minigames) {
+        // Without the minigames the player hears so and keeps the minutes.
+        engine::Log::Warning("[NPC Interaction] Minigame " + MinigameID + " is not ready yet.");
+        if (UIManager* hud = Hud(); hud && hud->UIPopup) {
+            hud->UIPopup->Show("Permainan ini belum siap. Coba lagi nanti, ya.", nullptr);
+        }
+        return;
+    }
+    if (SpendMinutes()) {
+        minigames->LoadMinigame(MinigameID);
     }
 }
 

@@ -4,6 +4,21 @@
 
 namespace game {
 
+namespace {
+
+// Enough of a body to tell which answer it is.
+constexpr std::size_t kLoggedBodyChars = 160;
+
+}  // namespace
+
+std::string LoggedBody(std::string_view body) {
+    if (body.size() <= kLoggedBodyChars) {
+        return std::string(body);
+    }
+    return std::string(body.substr(0, kLoggedBodyChars)) + "... (" + std::to_string(body.size()) +
+           " bytes)";
+}
+
 void HttpRequest::DoHttpPostRequest(const std::string& url, const std::string& jsonData) {
     ErrorMessage.reset();
     Output.reset();
@@ -14,7 +29,9 @@ void HttpRequest::DoHttpPostRequest(const std::string& url, const std::string& j
             c = '?';
         }
     }
-    engine::Log::Info("Do http post request to: " + url + " with data " + jsonData);
+    engine::Log::Info("Do http post request to: " + url + " (" + std::to_string(jsonData.size()) +
+                      " bytes)");
+    engine::Log::Debug("Do http post request to: " + url + " with data " + LoggedBody(jsonData));
     engine::World& world = engine::World::Current();
     auto& client = engine::HttpClient::Of(world);
     client.SetOptions(world.Service<ServerSettings>().Config().http);
@@ -34,7 +51,9 @@ void HttpRequest::FailLater(const std::string& url, const std::string& error) {
 
 void HttpRequest::OnRequestCompleted() {
     if (!Client->IsError()) {
-        engine::Log::Info("HttpRequest OK: " + Client->Body());
+        engine::Log::Info("HttpRequest OK: HTTP " + std::to_string(Client->Status()) + ", " +
+                          std::to_string(Client->Body().size()) + " bytes");
+        engine::Log::Debug("HttpRequest OK: " + LoggedBody(Client->Body()));
         Output = Client->Body();
     } else {
         engine::Log::Error("HttpRequest Error: " + Client->Error());

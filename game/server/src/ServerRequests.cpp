@@ -28,9 +28,9 @@ void DeviceValidationRequest::SendRequest(const std::string& wemp, const std::st
 }
 
 void DeviceValidationRequest::LogAnswer() {
-    engine::Log::Info(httpRequest.Output.value_or(""));
+    engine::Log::Debug(LoggedBody(httpRequest.Output.value_or("")));
     engine::Log::Info(httpRequest.ErrorMessage.value_or(""));
-    engine::Log::Info(httpRequest.Output.value_or(""));
+    engine::Log::Debug(LoggedBody(httpRequest.Output.value_or("")));
 }
 
 void LoadSaveRequest::SendRequest(const std::string& wemp, const std::string& deviceId) {

@@ -23,9 +23,12 @@ CameraRig* CameraRig::Instance() {
 }
 
 void CameraRig::Awake() {
-    if (!engine::Singleton<CameraRig>::RegisterFirstWins(*this)) {
+    // First wins, yet the rig stays with its map: it is no process-wide service.
+    if (CameraRig* other = Instance(); other && other != this) {
         engine::Destroy(&Owner());
+        return;
     }
+    engine::Singleton<CameraRig>::RegisterReplacing(*this);
 }
 
 void CameraRig::OnDestroy() {
@@ -51,6 +54,7 @@ void CameraRig::Start() {
 
 void CameraRig::ResetPositionToFollow() {
     isfollowing = true;
+    flickPan = false;  // a glide still running would carry the view off again
     if (ObjectToFollow && TouchRig) {
         engine::Vec3 p = ObjectToFollow->GetTransform().Position();
         TouchRig->GetTransform().SetPosition({p.x + kFollowOffset, p.y, p.z + kFollowOffset});
@@ -81,16 +85,22 @@ void CameraRig::Update() {
     if (input.TouchCount() == 1) {
         engine::Touch touch = input.GetTouch(0);
         engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
-        if (touch.phase == engine::TouchPhase::Began && events &&
-            (events->IsPointerOverGameObject(touch.fingerId) || events->IsAnySelected())) {
-            return;
+        if (touch.phase == engine::TouchPhase::Began) {
+            touchOnUi_ = events && (events->IsPointerOverGameObject(touch.fingerId) ||
+                                    events->IsAnySelected());
+            if (touchOnUi_) {
+                return;
+            }
         }
-        OneTouch();
+        // A press on the interface (a HUD button) is no drag, also when it is released.
+        if (!touchOnUi_) {
+            OneTouch();
+        }
     } else if (input.TouchCount() == 2 && AllowZooming) {
         Pinch();
     }
     // The glide runs on after the finger has left, until it has slowed to a stop.
-    if (input.TouchCount() != 2 && !dragPan) {
+    if (input.TouchCount() != 2 && !dragPan && !touchOnUi_) {
         Glide();
     }
     Ease();

@@ -202,6 +202,9 @@ void InteractableNPCModule::ResubmitScore() {
             }
             GameData& data = GameData::Instance();
             data.SaveToDevice(true);
+            if (ZELServerManager* sessions = ZELServerManager::Instance()) {
+                sessions->SubmitPlaySession();
+            }
             data.MapNeedsReset.assign(std::max<std::size_t>(2, data.MapNeedsReset.size()), true);
             self->ResetSession();
         });

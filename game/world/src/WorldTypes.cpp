@@ -13,7 +13,6 @@
 #include "game/world/MovementController.h"
 #include "game/world/ObjectPanner.h"
 #include "game/world/PlayerLoader.h"
-#include "game/world/UIObjectPanner.h"
 #include "game/world/WarpPortal.h"
 
 namespace game {
@@ -107,20 +106,6 @@ void ObjectPanner::Describe(engine::FieldList<ObjectPanner>& fields) {
     fields.Add("RightBoundary", &P::RightBoundary);
 }
 
-void UIObjectPanner::Describe(engine::FieldList<UIObjectPanner>& fields) {
-    using P = UIObjectPanner;
-    fields.Add("IsClicked", &P::IsClicked);
-    fields.Add("AllowPanning", &P::AllowPanning);
-    fields.Add("UseFlickPanning", &P::UseFlickPanning);
-    fields.Add("SlowdownRatio", &P::SlowdownRatio).Range(0.1, 1).Unit("per second");
-    fields.Add("Speed", &P::Speed);
-    fields.Add("UseBoundary", &P::UseBoundary);
-    fields.Add("TopBoundary", &P::TopBoundary);
-    fields.Add("BottomBoundary", &P::BottomBoundary);
-    fields.Add("LeftBoundary", &P::LeftBoundary);
-    fields.Add("RightBoundary", &P::RightBoundary);
-}
-
 void RegisterWorldTypes(engine::ComponentRegistry& registry) {
     registry.Register<MapProperties>("MapProperties");
     registry.Register<WarpPortal>("WarpPortal");
@@ -130,7 +115,6 @@ void RegisterWorldTypes(engine::ComponentRegistry& registry) {
     registry.Register<MovementController>("MovementController");
     registry.Register<CameraRig>("CameraRig");
     registry.Register<ObjectPanner>("ObjectPanner");
-    registry.Register<UIObjectPanner>("UIObjectPanner");
 }
 
 }  // namespace game

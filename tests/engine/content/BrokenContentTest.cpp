@@ -19,6 +19,7 @@ std::ostream& operator<<(std::ostream& out, const BrokenCase& c) {
 
 const BrokenCase kBrokenScenes[] = {
     {"BadJson", ": bad JSON at line 3, column 24: syntax error while parsing object"},
+    {"NumberTooLarge", ": bad JSON (number overflow parsing '1e999')"},
     {"UnknownComponent", ": object 'lamp', component 'Lamp': no component type is named 'Lamp'"},
     {"UnknownField",
      ": object 'walker', component 'Mover', field 'sped': unknown field (the fields are speed, "

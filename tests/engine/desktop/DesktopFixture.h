@@ -14,8 +14,8 @@
 
 namespace engine::testing {
 
-/// Tests that need a window. CTest runs them under Xvfb when xvfb-run is installed; without
-/// a display each says that it was skipped and why.
+/// Tests that need a window. CTest runs them on the run's Xvfb server when Xvfb is installed;
+/// without a display each says that it was skipped and why.
 class WindowTest : public ::testing::Test {
 protected:
     static constexpr int kWidth = 640;

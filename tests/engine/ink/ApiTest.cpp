@@ -2,6 +2,9 @@
 // shared content, seeds and saved states.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string_view>
+
 #include "Transcript.h"
 
 namespace engine::ink::testing {
@@ -19,6 +22,27 @@ Story MakeApiStory(StoryOptions options = {}) {
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// A test name from a case's text: letters and digits kept, '-' and '+' spelt out, every
+// other run of characters one '_'.
+std::string TestName(std::string_view text) {
+    std::string name;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += c;
+        } else if (c == '-') {
+            name += "minus";
+        } else if (c == '+') {
+            name += "plus";
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    if (!name.empty() && name.back() == '_') {
+        name.pop_back();
+    }
+    return name;
 }
 
 struct BadStory {
@@ -49,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Failed to convert token to runtime object: \"bogus\""},
         BadStory{"{\"inkVersion\": 21, \"root\": [{\"list\": {\"Nope.x\": 1}}, null]}",
                  "Unknown list item"},
-        BadStory{"{\"inkVersion\": 21, \"root\": [null, null]}", "null"}));
+        BadStory{"{\"inkVersion\": 21, \"root\": [null, null]}", "null"}),
+    [](const auto& info) { return TestName(info.param.message); });
 
 TEST(StoryApi, OlderFormatVersionsAndLegacyTagsLoad) {
     // Versions 19 and 20 wrote tags as {"#": text} objects.
@@ -329,7 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatText{0.0001f, "0.0001"}, FloatText{0.00001f, "1E-05"},
                       FloatText{1.5e-10f, "1.5E-10"}, FloatText{3.4028235e38f, "3.4028235E+38"},
                       FloatText{0.0f, "0"}, FloatText{-0.0f, "-0"},
-                      FloatText{16777216.0f, "16777216"}));
+                      FloatText{16777216.0f, "16777216"}),
+    [](const auto& info) { return TestName(info.param.text); });
 
 }  // namespace
 }  // namespace engine::ink::testing

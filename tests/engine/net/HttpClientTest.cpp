@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -9,6 +10,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::size_t kLimit = HttpOptions{}.maxAnswerBytes;
 
 /// A loopback server on a free port, answering on its own thread.
 class LoopbackServer {
@@ -23,6 +26,28 @@ public:
         server.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("{\"Message\":\"broken\"}", "application/json");
+        });
+        // Answers of the client's size limit and one byte more, with a length or chunked.
+        server.Post("/limit", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(kLimit, 'x'), "text/plain");
+        });
+        server.Post("/over", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(kLimit + 1, 'x'), "text/plain");
+        });
+        server.Post("/over-chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider(
+                "text/plain",
+                [sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+                    const std::size_t piece = std::min<std::size_t>(64 * 1024, kLimit + 1 - sent);
+                    if (!sink.write(std::string(piece, 'x').data(), piece)) {
+                        return false;
+                    }
+                    sent += piece;
+                    if (sent == kLimit + 1) {
+                        sink.done();
+                    }
+                    return true;
+                });
         });
         server.Post("/hang", [this](const httplib::Request&, httplib::Response& res) {
             while (!stopping) {
@@ -99,6 +124,12 @@ TEST_F(HttpClientTest, FailuresCompleteWithAnErrorText) {
         {"connection refused", "http://127.0.0.1:1/", {}, "Network error", 0},
         {"hung server", server.Url("/hang"), {2, 1, ""}, "Network error", 0},
         {"not http", "ftp://127.0.0.1/", {}, "Network error", 0},
+        {"answer over the limit", server.Url("/over"), {}, "larger than the limit", 200},
+        {"chunked answer over the limit",
+         server.Url("/over-chunked"),
+         {},
+         "larger than the limit",
+         200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +146,16 @@ TEST_F(HttpClientTest, FailuresCompleteWithAnErrorText) {
         EXPECT_TRUE(op->IsError());
         EXPECT_NE(op->Error().find(c.errorFragment), std::string::npos) << op->Error();
         EXPECT_EQ(op->Status(), c.status);
+        EXPECT_TRUE(op->Body().size() < kLimit) << "an answer over the limit is not kept";
     }
+}
+
+TEST_F(HttpClientTest, AnAnswerOfExactlyTheLimitArrivesWhole) {
+    auto op = HttpClient::Of(world).Post(server.Url("/limit"), {}, "{}");
+    Await(op);
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_FALSE(op->IsError()) << op->Error();
+    EXPECT_EQ(op->Body().size(), kLimit);
 }
 
 }  // namespace

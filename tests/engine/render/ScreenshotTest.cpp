@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 /// Draws a fixture scene into a hidden window and checks known pixels. Needs a display: CTest
-/// runs it under Xvfb when xvfb-run is installed; without one the test says it was skipped.
+/// runs it on the run's Xvfb server when Xvfb is installed; without one the test says it was
+/// skipped.
 class Screenshot : public ::testing::Test {
 protected:
     void SetUp() override {

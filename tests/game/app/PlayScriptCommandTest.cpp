@@ -16,7 +16,7 @@ struct GameRun {
 
 class PlayScriptCommandTest : public ::testing::Test {
 protected:
-    /// Runs the game headless on a fresh data folder with the script `text`.
+    /// Runs the demo harbour headless on a fresh data folder with the script `text`.
     GameRun Play(const std::string& text) {
         std::filesystem::path script = folder / "t.play";
         std::ofstream(script) << text;

@@ -152,6 +152,18 @@ TEST_F(ServerConnectionTest, TheDemoAccountOfTheAdminToolLogsInToTheEmbeddedServ
     EXPECT_EQ(answer.eventId, 1) << "the demo's active event";
 }
 
+TEST_F(ServerConnectionTest, TheEmbeddedServerHasTheDemoAccountAndTheLogNamesIt) {
+    engine::LogCapture log;
+    auto connection = ServerConnection::Open(world, DataDir(), {});
+    ASSERT_TRUE(connection) << connection.Message();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "Demo account of the embedded server: employee number 1000001, "
+                             "password demo1234"));
+    const LoginResponse answer = Login("1000001", "demo1234");
+    EXPECT_FALSE(answer.Error) << answer.Message.value_or("");
+    EXPECT_EQ(answer.eventId, 1) << "the demo's active event";
+}
+
 TEST_F(ServerConnectionTest, ASecondStartKeepsTheKeysOfTheFirst) {
     std::string firstFile;
     protocol::Config firstKeys;

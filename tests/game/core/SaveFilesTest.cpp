@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include <nlohmann/json.hpp>
 
 #include "CoreTestSupport.h"
@@ -229,6 +231,24 @@ std::string FlipByte(std::string bytes, std::size_t fromEnd) {
     return bytes;
 }
 
+// The file with its payload replaced and the header made to match (length and CRC-32), as
+// only a damage that keeps the checksum right would leave it.
+std::string WithPayload(std::string bytes, const std::string& payload) {
+    const auto crc =
+        crc32(0, reinterpret_cast<const Bytef*>(payload.data()), static_cast<uInt>(payload.size()));
+    bytes.resize(16);
+    for (int i = 0; i < 4; ++i) {
+        bytes[8 + i] = static_cast<char>((payload.size() >> (8 * i)) & 0xFF);
+        bytes[12 + i] = static_cast<char>((crc >> (8 * i)) & 0xFF);
+    }
+    return bytes + payload;
+}
+
+// A CBOR array that announces more elements than any memory holds.
+const std::string kHugeArray = "\x9b\xff\x9e\x9d\xff\xff\xff\xa2\x65";
+// CBOR arrays nested a million levels deep.
+const std::string kDeepArrays = std::string(1000000, '\x81') + '\x00';
+
 TEST_F(SaveFiles, ADamagedFileIsRefusedKeptAsideAndChangesNothing) {
     const Damage cases[] = {
         {"truncated save", "savedata.dat", [](std::string b) { return b.substr(0, b.size() / 2); }},
@@ -260,6 +280,12 @@ TEST_F(SaveFiles, ADamagedFileIsRefusedKeptAsideAndChangesNothing) {
         {"truncated account", "user.dat", [](std::string b) { return b.substr(0, b.size() - 1); }},
         {"flipped account byte", "user.dat",
          [](std::string b) { return FlipByte(std::move(b), 5); }},
+        {"save of a huge array, checksum intact", "savedata.dat",
+         [](std::string b) { return WithPayload(std::move(b), kHugeArray); }},
+        {"save nested a million deep, checksum intact", "savedata.dat",
+         [](std::string b) { return WithPayload(std::move(b), kDeepArrays); }},
+        {"account nested a million deep, checksum intact", "user.dat",
+         [](std::string b) { return WithPayload(std::move(b), kDeepArrays); }},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,8 @@
 
 #include "DialogueFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "game/dialogue/DialogueStarter.h"
 
 namespace game {
 namespace {
@@ -224,6 +226,35 @@ TEST_F(DialogueTest, EveryContentScriptPlaysThroughToItsEnd) {
         EXPECT_EQ(completions, scripts) << name;
     }
     EXPECT_GE(scripts, 50);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(DialogueTest, ADialogueButtonStartsItsScriptFromTheRegistry) {
+    engine::SceneObject& object = engine::SceneObject::Create("Starter");
+    auto& button = object.AddComponent<engine::ui::Button>();
+    auto& starter = object.AddComponent<DialogueStarter>();
+    starter.titleToStart = "putri_hari_pertama";
+    runner.Step();
+    int completions = 0;
+    Dialogue().OnDialogueCompleted = [&] { ++completions; };
+    button.onClick.Invoke();
+    EXPECT_TRUE(Dialogue().IsDialogueRunning);
+    EXPECT_EQ(Dialogue().ChapterName(), "putri_hari_pertama");
+    EXPECT_TRUE(Shown("DialoguePanel"));
+
+    // An unknown name starts nothing (the registry warns).
+    Dialogue().OnDialogueCompleted = nullptr;
+    engine::LogCapture log;
+    starter.titleToStart = "tidak_ada";
+    starter.StartDialogue();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"tidak_ada\" cannot be found"));
+    EXPECT_EQ(Dialogue().ChapterName(), "putri_hari_pertama");
+    EXPECT_EQ(completions, 0);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -20,6 +19,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ProgressManager.h"
 #include "game/hud/UIManager.h"
+#include "testsupport/TempFolder.h"
 
 namespace game::testing {
 
@@ -28,9 +28,6 @@ namespace game::testing {
 class HudTest : public ::testing::Test {
 protected:
     HudTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-hud-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         engine::PlatformConfig config;
         config.dataDir = root_ / "data";
         config.configDir = root_ / "config";
@@ -39,10 +36,6 @@ protected:
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         RegisterContentTypes(world.Service<engine::ContentPack>());
         GameData::Instance();
-    }
-    ~HudTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     /// Starts the game (a returning player unless told) and steps until it has started and
@@ -105,7 +98,7 @@ protected:
     engine::HeadlessRunner runner{world, 0.05f};
 
 private:
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"hud"};
 };
 
 }  // namespace game::testing

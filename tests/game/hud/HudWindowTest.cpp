@@ -1,7 +1,6 @@
 // The HUD in a real window: known pixels of the user-interface scene over the office map, and
 // pictures of each window to look at (in the build folder).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "game/hud/UIManager.h"
 #include "game/hud/ZelUIManager.h"
 #include "game/ui/UIGeneralController.h"
+#include "testsupport/TempFolder.h"
 
 namespace game {
 namespace {
@@ -37,9 +37,6 @@ protected:
         if (!probe) {
             GTEST_SKIP() << "skipped: no X server or OpenGL here (" << probe.Message() << ")";
         }
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-hudwin-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         engine::PlatformConfig config;
         config.dataDir = root_ / "data";
         config.configDir = root_ / "config";
@@ -66,8 +63,6 @@ protected:
         if (backend) {
             backend->Close(world);
         }
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     static bool Started() {
@@ -107,7 +102,7 @@ protected:
     std::unique_ptr<engine::SdlBackend> backend;
 
 private:
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"hudwin"};
 };
 
 TEST_F(HudWindow, TheHudStandsOverTheMapWhereItsLayoutPutsIt) {

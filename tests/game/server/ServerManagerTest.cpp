@@ -155,6 +155,36 @@ TEST_F(ServerFacade, ErrorAnswerIsPassedOnAndLogged) {
                              "LOGIN result for 1234567 : login failed, errorCode - E1, 3002"));
 }
 
+TEST_F(ServerFacade, TheLogShowsTheOutcomeAndOnlyTheDebugLogABodyAndThatCut) {
+    const std::string save = R"({\"Coins\":250,\"Padding\":\")" + std::string(4000, 'p') +
+                             R"(\",\"Secret\":\"profil-pemain\"})";
+    const std::string body =
+        R"({"Error":null,"Message":"ok","saveData":{"Wemp":"1234567","SaveData":")" + save +
+        R"("}})";
+    server.answers["/save/findsavebyusername/"] = {200, body};
+    engine::LogCapture log;
+    bool done = false;
+    SaveResponse answer;
+    facade->RetrieveSave("1234567", "d", [&](const SaveResponse& a) {
+        answer = a;
+        done = true;
+    });
+    StepUntil(done);
+    ASSERT_TRUE(answer.saveData);
+    EXPECT_NE(answer.saveData->SaveData->find("profil-pemain"), std::string::npos);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "HttpRequest OK: HTTP 200, " +
+                                                         std::to_string(body.size()) + " bytes"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, R"(HttpRequest OK: {"Error":null)"));
+    for (const engine::LogEntry& entry : log.Entries()) {
+        EXPECT_EQ(entry.text.find("profil-pemain"), std::string::npos) << entry.text;
+        EXPECT_LT(entry.text.size(), 400u) << "a body is cut";
+        if (entry.level != engine::LogLevel::Debug) {
+            EXPECT_EQ(entry.text.find("Coins"), std::string::npos) << entry.text;
+            EXPECT_EQ(entry.text.find("EncryptedData"), std::string::npos) << entry.text;
+        }
+    }
+}
+
 TEST_F(ServerFacade, AnswerMembersMatchWithoutRegardToCase) {
     server.answers["/Auth/ValidateDeviceId"] = {200, R"({"isDeviceValid":true,"message":"fine"})"};
     engine::LogCapture log;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HudFixture.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,8 @@ namespace game::testing {
 class CharacterTest : public HudTest {
 protected:
     void StartOnMap(bool metReceptionist = true, const std::string& map = "") {
+        // The same passers-by, spawned at the same points, on every run.
+        engine::Random::InitState(1);
         Model().hasTalkToReceptionist = metReceptionist;
         if (!map.empty()) {
             Model().LastLoadedMap = map;

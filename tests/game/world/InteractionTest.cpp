@@ -187,20 +187,20 @@ TEST_F(InteractionTest, TheReceptionistOpensTheVisionAndMissionOnlyWhenThePlayer
     EXPECT_FALSE(Shown("InteractionWindow"));
 }
 
-TEST_F(InteractionTest, AMinigameCharacterSaysItsGameIsNotReadyAndKeepsTheMinutes) {
+TEST_F(InteractionTest, AMinigameCharacterSpendsItsMinutesAndOpensItsMinigame) {
     StartOnMap();
     NPC* npc = Character("kantor_perencana_sandar");
-    engine::LogCapture log;
     PlaceBeside(*npc);
     TapCharacter(*npc);
     runner.StepSeconds(0.6f);
     ASSERT_TRUE(Shown("InteractionWindow"));
     EXPECT_EQ(TextOf("interactionDescription"), npc->Data->Description);
+    const std::string minutes = npc->Data->EnergyUsage;  // the map goes with the minigame
     Tap("interactionConfirm");
-    runner.StepSeconds(0.6f);
-    EXPECT_TRUE(log.Contains("[NPC Interaction] Minigame Minigame_ZEL_1 is not ready yet."));
-    EXPECT_TRUE(Shown("popupOk"));
-    EXPECT_EQ(Model().CurrentEnergy, 0);
+    auto opened =
+        runner.StepUntil([this] { return Manager().CheckIsSceneLoaded("Minigame_ZEL_1"); }, 600);
+    EXPECT_TRUE(opened) << opened.Message();
+    EXPECT_EQ(std::to_string(Model().CurrentEnergy), minutes);
 }
 
 }  // namespace

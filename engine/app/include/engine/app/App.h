@@ -74,6 +74,7 @@ public:
 private:
     bool LimitReached() const;
     double FramePeriod() const;
+    bool WaitsForNetwork() const;
 
     World& world_;
     std::unique_ptr<AppBackend> backend_;

@@ -6,11 +6,13 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 /// The engine log (spdlog underneath). Texts are passed as they stand: the game's diagnostics
 /// are fixed English lines, so there is no formatting here.
 namespace Log {
+/// Detail for whoever debugs; the console shows it only when its level is lowered to Debug.
+void Debug(std::string_view text);
 void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,12 +19,16 @@ struct HttpOptions {
     long totalTimeoutSeconds = 30;
     /// A CA bundle for TLS peer verification; empty uses the system's. Verification is always on.
     std::string caFile;
+    /// The largest answer body kept; a larger answer ends the request with an error, so that a
+    /// broken or hostile server cannot fill the game's memory.
+    std::size_t maxAnswerBytes = 8 * 1024 * 1024;
 };
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// One HTTP request in flight. `IsDone()` becomes true on a later frame; then either `Error()`
-/// holds the reason (a network failure, a timeout, or an HTTP status of 400 and above) or
+/// holds the reason (a network failure, a timeout, an answer over the size limit, or an HTTP
+/// status of 400 and above) or
 /// `Body()` holds the answer text.
 class HttpOperation {
 public:

@@ -13,9 +13,15 @@ namespace game {
 /// Lets content files name every component type the engine and the game offer.
 void RegisterContentTypes(engine::ContentPack& content);
 
-/// Starts the game as the sign-in flow will once it exists: a fresh save model with the five
-/// value categories, the main scene from the content folder, and the game manager's start
-/// routine once that scene has loaded.
+/// Makes the content folder's scenes loadable.
+void UseContentScenes(engine::World& world, const std::filesystem::path& contentRoot);
+
+/// Starts the game where a player starts: the splash scene, then the title and its sign-in.
+void StartSplashScreen(engine::World& world, const std::filesystem::path& contentRoot);
+
+/// Starts the main scene directly, signed in as nobody (tests and benchmarks of the HUD): a fresh
+/// save model with the five value categories, the main scene from the content folder, and the game
+/// manager's start routine once that scene has loaded.
 void StartMainScene(engine::World& world, const std::filesystem::path& contentRoot);
 
 /// The value categories of a new player from the content's stats preset, in category order

@@ -24,9 +24,10 @@ class ServerConnection {
 public:
     /// Configures the world's ServerSettings from `clientConfigFile`, or, when that is
     /// empty, from the embedded server started in EmbeddedServerDir(dataDir) (created with
-    /// fresh keys on first use). Logs which server the game uses, never its keys. On failure
-    /// logs the error and returns it; ServerSettings is then left as it was, so that requests
-    /// fail with the transport's answer for a missing configuration.
+    /// fresh keys on first use, with the demo account, which the log names). Logs which server the
+    /// game uses, never its keys. On failure logs the error and returns it; ServerSettings is then
+    /// left as it was, so that requests fail with the transport's answer for a missing
+    /// configuration.
     static engine::Result<ServerConnection> Open(engine::World& world,
                                                  const std::filesystem::path& dataDir,
                                                  const std::filesystem::path& clientConfigFile);

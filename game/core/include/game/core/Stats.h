@@ -14,12 +14,6 @@ struct CustomStats {
     std::string Name;
     std::string DisplayName;
 
-    /// The fields as a stats preset file names them.
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
-        visit("Name", self.Name);
-        visit("DisplayName", self.DisplayName);
-    }
     bool operator==(const CustomStats&) const = default;
 };
 
@@ -47,13 +41,6 @@ struct CustomStatsWithValue : CustomStats {
 struct StatsData {
     std::string Name;
     std::vector<CustomStats> StatsList;
-
-    /// The fields as a stats preset file (`presets/<Name>.stats.json`) names them.
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
-        visit("Name", self.Name);
-        visit("StatsList", self.StatsList);
-    }
 };
 
 /// A plain copy of a stats preset; nothing uses it.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Signal.h"
@@ -11,6 +12,10 @@
 #include "protocol/MessageHelper.h"
 
 namespace game {
+
+/// A request or answer body as the debug log shows it: its start and its size. Bodies hold a
+/// player's save and profile, so only the debug log shows them, and never whole.
+std::string LoggedBody(std::string_view body);
 
 /// One POST of a message to the game server. The message is encrypted into its envelope and
 /// posted as JSON; completion is reported through OnRequestDone on a later frame, on the main
@@ -59,7 +64,6 @@ void HttpRequest::DoHttpPostRequest(const std::string& url, const Message& messa
     }
     engine::Log::Info("[HTTP Request]: success encrypting data.");
     auto json = protocol::JsonUtility::Encode(envelope.Value());
-    engine::Log::Info(json ? json.Value() : std::string());
     DoHttpPostRequest(url, json ? json.Value() : std::string());
 }
 

@@ -69,8 +69,8 @@ protected:
         httpRequest.DoHttpPostRequest(url, message);
     }
 
-    /// Logs what arrived before decoding (device validation logs more).
-    virtual void LogAnswer() { engine::Log::Info(httpRequest.Output.value_or("")); }
+    /// Logs what arrived before decoding, at debug level (device validation logs more).
+    virtual void LogAnswer() { engine::Log::Debug(LoggedBody(httpRequest.Output.value_or(""))); }
 
 private:
     void OnRequestDone() {

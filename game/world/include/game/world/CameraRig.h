@@ -88,6 +88,9 @@ private:
     float Zoom() const;
     void SetZoom(float value);
     engine::Routine ResetFollow();
+
+    /// The current touch began on the interface.
+    bool touchOnUi_ = false;
 };
 
 }  // namespace game

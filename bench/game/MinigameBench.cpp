@@ -1,0 +1,128 @@
+// The minigames' costs, headless: loading a minigame scene (sprites decoded, objects and the
+// puzzle's 200 tiles built and woken), and the block puzzle's busiest frame: a full field
+// whose last tile completes a row and a column, both scored and cleared, while the sensors of
+// the offered piece track it.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/content/ContentPack.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "game/app/MainSceneStart.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/minigames/Minigame.h"
+#include "game/minigames/MinigameManager.h"
+#include "game/minigames/puzzle/PuzzleField.h"
+#include "game/minigames/puzzle/PuzzleFieldTile.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kFrame = 1.0f / 60;
+const char* const kScenes[] = {"Minigame_ZEL_1", "Minigame_ZEL_5"};
+
+/// A world with fresh data and preferences folders and the game's content types.
+class GameWorld {
+public:
+    GameWorld() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dermaga-minigamebench-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        PlatformConfig config;
+        config.dataDir = root_ / "data";
+        config.configDir = root_ / "config";
+        config.machineIdFiles.clear();
+        world.Service<Platform>().Configure(config);
+        Log::SetConsoleLevel(LogLevel::Error);
+        game::RegisterContentTypes(world.Service<ContentPack>());
+        game::GameData::Instance().IsLoggedIn = true;
+    }
+    ~GameWorld() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+    World world;
+
+private:
+    std::filesystem::path root_;
+};
+
+void BM_LoadMinigameScene(benchmark::State& state) {
+    const char* scene = kScenes[state.range(0)];
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            GameWorld game;
+            auto& content = game.world.Service<ContentPack>();
+            content.SetRoot(DERMAGA_CONTENT_DIR);
+            game.world.Scenes().AddSource(std::make_unique<FileSceneSource>(content));
+            game.world.Step(kFrame);
+            auto load = game.world.Scenes().LoadSceneAsync(scene, LoadSceneMode::Additive);
+            state.ResumeTiming();
+            game.world.Step(kFrame);  // built and woken at the start of this frame
+            state.PauseTiming();
+            if (!load->IsDone() || !load->Error().empty()) {
+                state.SkipWithError(
+                    (std::string(scene) + " did not load: " + load->Error()).c_str());
+            }
+        }
+        state.ResumeTiming();
+    }
+    state.SetLabel(scene);
+}
+BENCHMARK(BM_LoadMinigameScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_PuzzleFrameWithRowAndColumnClear(benchmark::State& state) {
+    GameWorld game;
+    game::StartMainScene(game.world, DERMAGA_CONTENT_DIR);
+    game::PuzzleField* field = nullptr;
+    for (int i = 0; i < 2000 && !field; ++i) {
+        game.world.Step(kFrame);
+        auto* manager = Singleton<game::GameManager>::Instance();
+        if (manager && manager->gameStarted && manager->MinigameManager && i % 60 == 0 &&
+            manager->GetCurrentMapName() != "Minigame_ZEL_1") {
+            manager->MinigameManager->LoadMinigame("Minigame_ZEL_1");
+        }
+        field = game::PuzzleField::Instance();
+    }
+    for (int i = 0; i < 200; ++i) {
+        game.world.Step(kFrame);
+    }
+    if (!field || !field->MinigameComponent) {
+        state.SkipWithError("the puzzle did not open");
+        return;
+    }
+    game::Minigame& run = *field->MinigameComponent;
+    run.GameDuration = 3600;
+    run.StartGame();
+    game.world.Step(kFrame);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 1; i < 100; ++i) {
+            field->MarkTile(i, true, i % 4);
+        }
+        field->markedTilesIndexes.clear();
+        run.score = 0;
+        state.ResumeTiming();
+        field->MarkTile(0, true, 0);
+        field->ScoreCheck();
+        game.world.Step(kFrame);
+    }
+    if (field->fieldObjects[5]->isFilled) {
+        state.SkipWithError("the row was not cleared");
+    }
+}
+BENCHMARK(BM_PuzzleFrameWithRowAndColumnClear)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();
