@@ -2,12 +2,16 @@
 #include "CharacterFixture.h"
 #include "engine/core/Log.h"
 #include "engine/physics/TriggerEvents.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/dialogue/DialogueStarter.h"
 #include "game/hud/ZelUIManager.h"
 #include "game/world/CameraRig.h"
 #include "game/world/CustomInteractionManager.h"
 #include "game/world/InteractableNPCModule.h"
 #include "game/world/InteractableObject.h"
+#include "game/world/NPCHelpers.h"
 
 namespace game::testing {
 namespace {
@@ -183,6 +187,46 @@ TEST_F(KeeperTest, TheTripPointOpensTheTripWindow) {
     runner.Step();
     plain.GetComponent<InteractableObject>()->Interact();
     EXPECT_TRUE(log.Contains("DEFAULT INTERACTION FUNCTION."));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(KeeperTest, AnObjectOfAMetCharacterShowsAndItsDialogueButtonTalksToThatCharacter) {
+    Model().UnlockedNPCList = {Saved("kantor_staf_it", false, 2)};
+    Model().RefreshDictionaries();
+    StartOnMap();
+    struct Case {
+        std::string id;
+        engine::Vec3 scale;
+    };
+    for (const Case& c : {Case{"", {2, 2, 2}}, Case{"kantor_staf_sdm", {0, 0, 0}},
+                          Case{"kantor_staf_it", {1, 1, 1}}}) {
+        engine::SceneObject& object = engine::SceneObject::Create("Badge " + c.id);
+        object.GetTransform().SetLocalScale({2, 2, 2});
+        object.SetActive(false);
+        object.AddComponent<NPCExistenceChecker>().idToCheck = c.id;
+        object.SetActive(true);
+        EXPECT_EQ(object.GetTransform().LocalScale(), c.scale) << c.id;
+    }
+
+    engine::SceneObject& button = engine::SceneObject::Create("Ask");
+    button.SetActive(false);
+    button.AddComponent<engine::ui::Button>();
+    auto& starter = button.AddComponent<DialogueStarter>();
+    starter.titleToStart = "yoga_kata_sandi";
+    starter.checkForNPC = true;
+    button.AddComponent<NPCExistenceChecker>().idToCheck = "kantor_staf_it";
+    button.SetActive(true);
+    runner.Step();
+    button.GetComponent<engine::ui::Button>()->onClick.Invoke();
+    runner.Step();
+    EXPECT_EQ(Manager().DialogueManager->TargetNPCData, Model().NPCDictionary["kantor_staf_it"]);
+    EXPECT_TRUE(Manager().DialogueManager->IsDialogueRunning);
+    EXPECT_EQ(Model().CurrentEnergy, 0) << "a dialogue button spends no minutes";
 }
 
 }  // namespace
