@@ -317,6 +317,14 @@ void World::DestroyNow(SceneObject& root) {
 
 // ---- the frame ----
 
+void World::ForEachSystem(void (WorldSystem::*phase)()) {
+    // By index: a system may add another (its first use) while the phase runs, which would
+    // move the list under an iterator. A system added now takes its first turn at once.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        (systems_[i].get()->*phase)();
+    }
+}
+
 void World::Step(float realSeconds) {
     World* outer = current;
     current = this;
@@ -326,21 +334,15 @@ void World::Step(float realSeconds) {
     unscaledTime += realSeconds;
     time += deltaTime;
 
-    for (auto& system : systems_) {
-        system->BeginFrame();
-    }
+    ForEachSystem(&WorldSystem::BeginFrame);
     scenes_->ProcessRequests();
     RunFixedSteps();
     RunStarts();
     RunUpdates(false);
-    for (auto& system : systems_) {
-        system->AfterUpdate();
-    }
+    ForEachSystem(&WorldSystem::AfterUpdate);
     ResumeRoutines();
     RunUpdates(true);
-    for (auto& system : systems_) {
-        system->EndFrame();
-    }
+    ForEachSystem(&WorldSystem::EndFrame);
     FlushDestroys();
     // Finished and stopped routines leave their slots here, when no routine is running.
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
@@ -361,8 +363,9 @@ void World::RunFixedSteps() {
                 c->FixedUpdate();
             }
         }
-        for (auto& system : systems_) {
-            system->FixedStep(fixedDeltaTime);
+        // By index, as in ForEachSystem: trigger handlers may bring a new system into use.
+        for (std::size_t i = 0; i < systems_.size(); ++i) {
+            systems_[i]->FixedStep(fixedDeltaTime);
         }
     }
     // A long frame does not build up a debt of steps to catch up on.

@@ -189,6 +189,11 @@ Vec3 NavMeshAgent::Velocity() const {
 }
 
 Vec3 NavMeshAgent::DesiredVelocity() const {
+    // An agent that has arrived wants to go nowhere, whatever the crowd's steering of its
+    // standing still leaves in its desired velocity.
+    if (hasPath_ && arrived_) {
+        return {};
+    }
     Navigation::Crowd* crowd = NavOf(*this).GetCrowd();
     return crowd && crowdIndex_ >= 0 ? ToVec3(crowd->crowd->getAgent(crowdIndex_)->dvel) : Vec3{};
 }

@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ProgressManager.h"
 #include "game/dialogue/DialogueManager.h"
+#include "game/dialogue/NPCInteraction.h"
 #include "game/hud/UIManager.h"
 
 namespace game {
@@ -94,25 +95,6 @@ private:
 };
 
 }  // namespace
-
-int CategoryOfLogo(const std::string& logoName) {
-    switch (logoName.empty() ? '\0' : logoName[0]) {
-        case 'K':
-        case 'k':
-            return 0;
-        case 'L':
-        case 'l':
-            return 1;
-        case 'M':
-        case 'm':
-            return 2;
-        case 'P':
-        case 'p':
-            return 3;
-        default:
-            return 4;
-    }
-}
 
 engine::Result<std::optional<CastCharacter>> FindCastCharacter(
     const std::filesystem::path& contentRoot, const std::string& scriptName,

@@ -27,6 +27,7 @@
 #include "game/minigames/train/TrainTypes.h"
 #include "game/server/ServerTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/world/CharacterTypes.h"
 #include "game/world/WorldTypes.h"
 
 namespace game {
@@ -57,6 +58,7 @@ void RegisterContentTypes(engine::ContentPack& content) {
     RegisterMagnetShipTypes(content.Components());
     RegisterFindTheDifferenceTypes(content.Components());
     RegisterWorldTypes(content.Components());
+    RegisterCharacterTypes(content.Components());
     RegisterServerTypes(content.Components());
     RegisterLoginTypes(content);
 }

@@ -5,6 +5,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/ZelUIManager.h"
+#include "game/world/NPCHelpers.h"
 
 namespace game {
 
@@ -31,8 +32,13 @@ void DialogueStarter::StartDialogue() {
     if (!dialogue) {
         return;
     }
-    // checkForNPC looks for the character's saved record beside this button; the characters
-    // that carry one are placed on the maps, and until then the button has none to find.
+    if (checkForNPC) {
+        if (auto* checker = GetComponent<NPCExistenceChecker>()) {
+            if (std::shared_ptr<NPCData> met = checker->GetNPCData()) {
+                dialogue->TargetNPCData = std::move(met);
+            }
+        }
+    }
     dialogue->StartChapter(titleToStart);
 }
 

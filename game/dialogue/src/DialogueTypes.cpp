@@ -10,6 +10,7 @@
 #include "game/dialogue/DialogueAssetManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/DialogueStarter.h"
+#include "game/dialogue/NPCInteraction.h"
 #include "game/dialogue/SpecialDialogueOption.h"
 
 namespace game {
@@ -69,6 +70,7 @@ void RegisterDialogueTypes(engine::ComponentRegistry& registry) {
     registry.Register<SpecialDialogueOption>("SpecialDialogueOption");
     registry.Register<DialogueAssetManager>("DialogueAssetManager");
     registry.Register<DialogueStarter>("DialogueStarter");
+    registry.Register<NPCInteraction>("NPCInteraction");
 }
 
 }  // namespace game

@@ -125,6 +125,7 @@ private:
     void RunStarts();
     void RunUpdates(bool late);
     void RunFixedSteps();
+    void ForEachSystem(void (WorldSystem::*phase)());
     void ResumeRoutines();
     bool WaitIsOver(const RoutineWait& wait) const;
     void Resume(std::size_t index);

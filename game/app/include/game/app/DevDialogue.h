@@ -25,10 +25,6 @@ engine::Result<std::optional<CastCharacter>> FindCastCharacter(
     const std::filesystem::path& contentRoot, const std::string& scriptName,
     const std::string& characterId);
 
-/// Index of the value category a logo name stands for: its first letter K, L, M or P (in
-/// either case) gives 0 to 3, anything else 4.
-int CategoryOfLogo(const std::string& logoName);
-
 /// Starts the main scene as StartMainScene does and, once the game has started, talks to
 /// `character` (a passer-by when absent) with the script `scriptName`, as a tap on a
 /// character on a map will: header, coins, completion (the record updated and saved).

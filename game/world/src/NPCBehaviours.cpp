@@ -1,0 +1,209 @@
+// Character movement: standing, a route once, patrolling; holding still for the player.
+#include "game/world/NPCBehaviours.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/world/MapProperties.h"
+#include "game/world/NPC.h"
+#include "game/world/NPCHelpers.h"
+#include "game/world/NPCManager.h"
+
+namespace game {
+
+namespace {
+
+/// Avoidance priority of a character holding still for the player: others walk round it.
+constexpr int kHeldPriority = 1;
+constexpr int kWalkingPriority = 50;
+
+bool Moves(NPCBehaviours::MovementControlType type) {
+    return type == NPCBehaviours::MovementControlType::NPC_TRAVEL ||
+           type == NPCBehaviours::MovementControlType::NPC_PATROL;
+}
+
+}  // namespace
+
+void NPCBehaviours::Describe(engine::FieldList<NPCBehaviours>& fields) {
+    fields.Add("NpcComponent", &NPCBehaviours::NpcComponent);
+    fields.Add("ControlType", &NPCBehaviours::ControlType);
+    fields.Add("animator", &NPCBehaviours::animator);
+    fields.Add("indicator", &NPCBehaviours::indicator);
+    fields.Add("xBounds", &NPCBehaviours::xBounds);
+    fields.Add("yBounds", &NPCBehaviours::yBounds);
+    fields.Add("Waypoints", &NPCBehaviours::Waypoints);
+    fields.Add("AllowMove", &NPCBehaviours::AllowMove);
+    fields.Add("routeIndex", &NPCBehaviours::routeIndex);
+}
+
+void NPCBehaviours::Awake() {
+    agent = GetComponent<engine::NavMeshAgent>();
+}
+
+void NPCBehaviours::Start() {
+    if (!NpcComponent) {
+        SetEnabled(false);
+        return;
+    }
+    if (!agent) {
+        engine::Log::Warning("Character Object " + Owner().Name() +
+                             " does not have navmesh agent component, disabling.");
+        SetEnabled(false);
+        return;
+    }
+    if (ControlType != NPCBehaviours::MovementControlType::NPC_STILL) {
+        if (NpcComponent->isSpawnedNpc) {
+            agent->speed = 3;
+            if (Moves(ControlType)) {
+                agent->speed = NpcComponent->Data->MovementSpeed;
+                agent->acceleration = 3;
+                agent->stoppingDistance = 1;
+            }
+            StartRoutine(InitWaypoints());
+        } else {
+            agent->angularSpeed = 10000;
+            if (ControlType == NPCBehaviours::MovementControlType::CAR) {
+                agent->stoppingDistance = 0.5f;
+            } else if (Moves(ControlType)) {
+                agent->stoppingDistance = 1;
+            }
+            agent->speed = 3;
+            agent->acceleration = 15;
+        }
+    } else if (StaticNPCBehaviour* extra = NpcComponent->GetStaticBehaviour(); extra && animator) {
+        extra->AddExtraBehaviour(*animator);
+    }
+    SetIndicator(NpcComponent->IsInteractable() || NpcComponent->IsReceptionist);
+}
+
+void NPCBehaviours::SetIndicator(bool shown) {
+    if (indicator) {
+        indicator->SetActive(shown);
+    }
+}
+
+void NPCBehaviours::Respawn() {
+    Owner().SetActive(true);
+    waypointIterator = 0;
+    StartRoutine(InitWaypoints());
+}
+
+void NPCBehaviours::Gone() {
+    if (NPCManager* manager = NPCManager::Instance(); manager && NpcComponent) {
+        manager->DisposeNpc(*NpcComponent);
+    }
+    isWaitRunning = false;
+    AllowMove = false;
+    Owner().SetActive(false);
+}
+
+engine::Routine NPCBehaviours::InitWaypoints() {
+    co_await engine::WaitSeconds{1};
+    co_await engine::WaitUntil([] {
+        MapProperties* map = MapProperties::Instance();
+        return map && map->WaypointDictionaryReady();
+    });
+    const WaypointData* route = MapProperties::Instance()->GetRouteByIndex(routeIndex);
+    if (route && !route->WaypointList.empty()) {
+        Waypoints = route->WaypointList;
+        AllowMove = true;
+        co_return;
+    }
+    engine::Log::Error("NPC [" + Owner().Name() +
+                       "]'s waypoints data has not been assigned yet. disabling NPC behavior.");
+    SetEnabled(false);
+}
+
+void NPCBehaviours::Update() {
+    if (!NpcComponent || !agent) {
+        return;
+    }
+    if (NpcComponent->IsInteractable()) {
+        if (!AllowMove) {
+            agent->avoidancePriority = kHeldPriority;
+            if (!agent->IsOnNavMesh()) {
+                return;
+            }
+            if (!agent->IsStopped()) {
+                agent->SetIsStopped(true);
+            }
+            if (animator) {
+                animator->SetFloat("Speed", 0);
+            }
+            return;
+        }
+        if (!agent->IsOnNavMesh()) {
+            return;
+        }
+        agent->avoidancePriority = kWalkingPriority;
+        if (agent->IsStopped()) {
+            agent->SetIsStopped(false);
+        }
+    }
+    if (animator) {
+        animator->SetFloat("Speed", agent->Velocity().Length());
+    }
+    if (ControlType == NPCBehaviours::MovementControlType::NPC_STILL || !agent->Enabled()) {
+        return;
+    }
+    bool arrived = (!agent->PathPending() && agent->RemainingDistance() < 0.5f) ||
+                   agent->DesiredVelocity() == engine::Vec3{};
+    if (arrived && !isWaitRunning && AllowMove) {
+        StartRoutine(WaitBeforeWander());
+    }
+}
+
+engine::Routine NPCBehaviours::WaitBeforeWander() {
+    isWaitRunning = true;
+    ExecuteWander();
+    co_await engine::WaitSeconds{WaitDuration};
+    isWaitRunning = false;
+}
+
+void NPCBehaviours::ExecuteWander() {
+    if (!Owner().ActiveInHierarchy() || !agent || !agent->Enabled() || agent->PathPending() ||
+        agent->RemainingDistance() > agent->stoppingDistance) {
+        return;
+    }
+    const int count = static_cast<int>(Waypoints.size());
+    switch (ControlType) {
+        case NPCBehaviours::MovementControlType::NPC_PATROL:
+        case NPCBehaviours::MovementControlType::CAR:
+            if (count == 0) {
+                return;
+            }
+            if (waypointIterator >= count) {
+                waypointIterator = 0;
+            }
+            if (Waypoints[static_cast<std::size_t>(waypointIterator)]) {
+                agent->SetDestination(Waypoints[static_cast<std::size_t>(waypointIterator)]
+                                          ->GetTransform()
+                                          .Position());
+            }
+            waypointIterator = (waypointIterator + 1) % count;
+            return;
+        case NPCBehaviours::MovementControlType::NPC_TRAVEL:
+            if (waypointIterator >= count) {
+                Gone();
+                return;
+            }
+            if (Waypoints[static_cast<std::size_t>(waypointIterator)]) {
+                agent->SetDestination(Waypoints[static_cast<std::size_t>(waypointIterator)]
+                                          ->GetTransform()
+                                          .Position());
+            }
+            ++waypointIterator;
+            return;
+        default:
+            return;
+    }
+}
+
+void NPCBehaviours::LateUpdate() {
+    if (indicator) {
+        indicator->GetTransform().SetRotation(engine::Quat());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,182 @@
+// The cast on the maps, the passer-by spawner and pool, and the character's record rules.
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "CharacterFixture.h"
+#include "game/world/BaseNPCInteraction.h"
+#include "game/world/NPCBehaviours.h"
+#include "game/world/NPCPerception.h"
+
+namespace game::testing {
+namespace {
+
+nlohmann::json Cast(const std::string& name) {
+    std::ifstream in(std::string(DERMAGA_CONTENT_DIR) + "/cast/" + name + ".cast.json");
+    return nlohmann::json::parse(in);
+}
+
+engine::Vec3 SpawnPoint(engine::World& world, const std::string& id) {
+    engine::SceneObject* spawn = world.FindObject("Spawn_" + id);
+    return spawn ? spawn->GetTransform().Position() : engine::Vec3{-999, -999, -999};
+}
+
+class PopulationTest : public CharacterTest {};
+
+TEST_F(PopulationTest, EveryCastMemberStandsAtItsSpawnPointWithItsRecord) {
+    StartOnMap();
+    for (const auto& [map, cast] :
+         {std::pair{"Map-Office", "Kantor"}, std::pair{"Map-Docks1", "Map-Docks1"}}) {
+        SCOPED_TRACE(map);
+        if (Manager().GetCurrentMapName() != map) {
+            GoToMap(map);
+        }
+        const nlohmann::json characters = Cast(cast)["Characters"];
+        for (const auto& entry : characters) {
+            const std::string id = entry["Data"]["ID"];
+            NPC* npc = Character(id);
+            ASSERT_NE(npc, nullptr);
+            EXPECT_LT(engine::Vec3::Distance(npc->GetTransform().Position(), SpawnPoint(world, id)),
+                      0.3f)
+                << id;
+            EXPECT_EQ(npc->Data->Name, entry["Data"]["Name"]);
+            EXPECT_EQ(npc->Data->ImageName, entry["Data"]["ImageName"]);
+            EXPECT_EQ(npc->Data->EnergyUsage, entry["Data"]["EnergyUsage"]);
+            EXPECT_EQ(npc->NpcLogo ? npc->NpcLogo->name : "", entry["NpcLogo"]);
+            EXPECT_EQ(npc->IsReceptionist, entry["IsReceptionist"].get<bool>());
+            ASSERT_TRUE(npc->Interaction);
+            EXPECT_EQ(npc->Interaction->scriptScenarioNames,
+                      entry["scriptScenarioNames"].get<std::vector<std::string>>());
+            EXPECT_EQ(npc->Data->scenarioRecord.size(), entry["scriptScenarioNames"].size());
+            EXPECT_TRUE(npc->Behavior && npc->Perception && npc->Interaction->npcPerception);
+        }
+    }
+}
+
+TEST_F(PopulationTest, PassersByComeUpToTheLimitWithContentOfTheirGender) {
+    StartOnMap();
+    NPCManager* spawner = NPCManager::Instance();
+    ASSERT_NE(spawner, nullptr);
+    const nlohmann::json list = Cast("Kantor")["Passersby"];
+    auto names = [&list](const char* key) {
+        auto v = list[key].get<std::vector<std::string>>();
+        return std::set<std::string>(v.begin(), v.end());
+    };
+    runner.StepSeconds(spawner->waitForNextSpawn * (spawner->npcLimitCount + 2));
+    std::vector<NPC*> passersby = Passersby();
+    ASSERT_EQ(static_cast<int>(passersby.size()), spawner->npcLimitCount);
+    int interactable = 0;
+    for (NPC* npc : passersby) {
+        const bool male = npc->Data->Gender == "male";
+        EXPECT_TRUE(names(male ? "NameListM" : "NameListF").count(npc->Data->Name))
+            << npc->Data->Name;
+        EXPECT_TRUE(
+            names(male ? "DescriptionListM" : "DescriptionListF").count(npc->Data->Description));
+        EXPECT_EQ(npc->Data->ImageName.rfind("npc", 0), 0u);
+        EXPECT_TRUE(npc->Data->ID.empty());
+        ASSERT_EQ(npc->Interaction->scriptScenarioNames.size(), 1u);
+        EXPECT_EQ(npc->Interaction->scriptScenarioNames[0], npc->Data->ScenarioName);
+        EXPECT_EQ(npc->ignorePlayer, !npc->isInteractable);
+        interactable += npc->isInteractable ? 1 : 0;
+    }
+    EXPECT_LE(interactable, spawner->maxInteractableNpc);
+    EXPECT_EQ(spawner->_curInteractableNpcOnMap, interactable);
+}
+
+TEST_F(PopulationTest, ALeaverGoesBackToThePoolAndIsNotReplacedOnceTheLimitWasReached) {
+    StartOnMap();
+    NPCManager* spawner = NPCManager::Instance();
+    runner.StepSeconds(spawner->waitForNextSpawn * (spawner->npcLimitCount + 2));
+    ASSERT_EQ(static_cast<int>(spawner->npcs.size()), spawner->npcLimitCount);
+    NPC* leaver = spawner->npcs.front().Get();
+    NPC* stays = spawner->npcs.back().Get();
+    stays->Behavior->npcIndex = leaver->Behavior->npcIndex;  // numbers repeat after departures
+    const int counted = spawner->_curInteractableNpcOnMap;
+    leaver->Behavior->Gone();
+    runner.Step();
+    EXPECT_FALSE(leaver->Owner().ActiveSelf());
+    EXPECT_EQ(spawner->pool->PooledCount(leaver->Data->TemplateID), 1u);
+    EXPECT_EQ(static_cast<int>(spawner->npcs.size()), spawner->npcLimitCount - 1);
+    EXPECT_NE(std::find(spawner->npcs.begin(), spawner->npcs.end(), stays), spawner->npcs.end());
+    EXPECT_EQ(spawner->_curInteractableNpcOnMap, counted - (leaver->ignorePlayer ? 0 : 1));
+    runner.StepSeconds(spawner->waitForNextSpawn * 3);
+    EXPECT_EQ(static_cast<int>(spawner->npcs.size()), spawner->npcLimitCount - 1);
+
+    // The next passer-by of that template is the pooled object, placed and shown again.
+    spawner->GenerateNpc();
+    runner.Step();
+    EXPECT_EQ(spawner->pool->PooledCount(0), 0u);
+}
+
+TEST_F(PopulationTest, ASpawnerWithoutRoomNeverSpawnsAndANamedTemplateIsNeverCounted) {
+    StartOnMap();
+    NPCManager* spawner = NPCManager::Instance();
+    ASSERT_EQ(spawner->pool->PooledCount(0), 0u);
+    const std::size_t tracked = spawner->npcs.size();
+    // An object of a named character waiting in the template's bucket is what the next
+    // draw takes: placed at a spawn point, but never initialised or tracked.
+    NPC* named = Character("kantor_staf_it");
+    const std::string name = named->Data->Name;
+    spawner->pool->DisposeNpc(named->Owner(), 0);
+    spawner->ContentList.NpcTemplate.resize(1);
+    spawner->GenerateNpc();
+    runner.Step();
+    EXPECT_TRUE(named->Owner().ActiveSelf());
+    EXPECT_FALSE(named->isSpawnedNpc);
+    EXPECT_EQ(named->Data->Name, name);
+    EXPECT_EQ(spawner->npcs.size(), tracked);
+
+    spawner->npcLimitCount = 0;
+    spawner->npcs.clear();
+    spawner->Owner().SetActive(false);
+    spawner->Owner().SetActive(true);
+    runner.StepSeconds(spawner->waitForNextSpawn * 3);
+    EXPECT_TRUE(spawner->npcs.empty());
+}
+
+TEST_F(PopulationTest, QuestionAvailabilityAndLoadedProgress) {
+    StartOnMap();
+    NPC* npc = Character("kantor_supervisor_layanan");
+    ASSERT_EQ(npc->Data->scenarioRecord.size(), 3u);
+    struct Case {
+        std::vector<int> appeared;
+        bool interactable;
+    };
+    for (const Case& c : {Case{{1, 1, 1}, false}, Case{{1, 0, 2}, true}, Case{{0, 0, 0}, true}}) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            npc->Data->scenarioRecord[i].QuestionAppeared = c.appeared[i];
+        }
+        npc->CheckQuestionAvailability();
+        EXPECT_EQ(npc->IsInteractable(), c.interactable);
+        EXPECT_EQ(npc->ignorePlayer, !c.interactable);
+    }
+    NPCData saved = *npc->Data;
+    saved.Intimacy = 7;
+    saved.HasBeenAskedForToday = true;
+    saved.scenarioRecord = {{2, 1}, {0, 3}};
+    npc->LoadNpcData(saved);
+    EXPECT_EQ(npc->Data->Intimacy, 7);
+    EXPECT_TRUE(npc->Data->HasBeenAskedForToday);
+    EXPECT_EQ(npc->Data->scenarioRecord, (std::vector<QuestionStatus>{{2, 0}, {0, 0}}));
+
+    // A passer-by has no ID: nothing is copied.
+    NPC* passerby = Passersby().empty() ? nullptr : Passersby().front();
+    if (passerby) {
+        const int intimacy = passerby->Data->Intimacy;
+        passerby->LoadNpcData(saved);
+        EXPECT_EQ(passerby->Data->Intimacy, intimacy);
+    }
+}
+
+TEST_F(PopulationTest, TheSchedulerTakesItsCharacterOffTheMap) {
+    StartOnMap();
+    NPC* npc = Character("kantor_staf_sdm");
+    auto& scheduler = npc->Owner().AddComponent<NPCScheduler>();
+    scheduler._npcComponent = npc;
+    EXPECT_FALSE(scheduler.NPCAvailable());
+    scheduler.HandleNPCAvailability();
+    EXPECT_FALSE(npc->Owner().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
