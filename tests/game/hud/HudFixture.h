@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -33,6 +34,8 @@ protected:
         config.configDir = root_ / "config";
         config.machineIdFiles.clear();
         world.Service<engine::Platform>().Configure(config);
+        // Passers-by and other random choices come out the same on every run.
+        world.Rng().seed(kSeed);
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         RegisterContentTypes(world.Service<engine::ContentPack>());
         GameData::Instance();
@@ -95,6 +98,7 @@ protected:
         return image && image->sprite ? image->sprite->name : "";
     }
 
+    static constexpr std::uint32_t kSeed = 7;
     engine::World world;
     engine::HeadlessRunner runner{world, 0.05f};
 

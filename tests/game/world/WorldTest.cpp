@@ -443,13 +443,16 @@ TEST_F(WorldTest, WalkersFollowTheirMapRouteOrWanderInTheirRectangle) {
     wander.YBoundaries = {-2, -0.5f};
     wander.WaitDuration = 0.1f;
     wanderer.SetActive(true);
+    // Its destinations lie in the rectangle; the office's passers-by may push it a little
+    // past the edge while they walk by, so the check allows a metre around it.
+    constexpr float kPushed = 1;
     for (int i = 0; i < 6; ++i) {
         runner.StepSeconds(1);
         Vec3 p = wanderer.GetTransform().Position();
-        EXPECT_GE(p.x, 0.5f);
-        EXPECT_LE(p.x, 12.5f);
-        EXPECT_GE(p.z, -2.5f);
-        EXPECT_LE(p.z, 0);
+        EXPECT_GE(p.x, 1 - kPushed);
+        EXPECT_LE(p.x, 12 + kPushed);
+        EXPECT_GE(p.z, -2 - kPushed);
+        EXPECT_LE(p.z, -0.5f + kPushed);
     }
     EXPECT_GT(Flat(wanderer.GetTransform().Position(), {5, 0, -1.2f}), 0.1f) << "it wandered";
 
