@@ -30,16 +30,15 @@ namespace {
 
 constexpr double kDefaultHeadlessSeconds = 5;
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    CLI::App cli{"Dermaga, the harbour assessment game"};
+/// What the command line asks for.
+struct GameOptions {
     bool headless = false;
     std::string dataDir;
     std::int64_t frames = 0;
     double seconds = 0;
     std::string screenshot;
     int width = 1280, height = 720;
+    bool screenSizeGiven = false;
     std::string serverConfig;
     bool printServerDir = false;
     std::string playScript;
@@ -49,148 +48,130 @@ int main(int argc, char** argv) {
     std::optional<std::uint32_t> seed;
     bool dev = false;
     int devCoins = 0;
+};
+
+void AddOptions(CLI::App& cli, GameOptions& args) {
     auto* headlessFlag =
-        cli.add_flag("--headless", headless, "Run without a window (fixed 1/60 s frames)");
-    cli.add_option("--data-dir", dataDir,
+        cli.add_flag("--headless", args.headless, "Run without a window (fixed 1/60 s frames)");
+    cli.add_option("--data-dir", args.dataDir,
                    "Persistent data folder (default: $DERMAGA_DATA_DIR, else "
                    "$XDG_DATA_HOME/dermaga, else ~/.local/share/dermaga)");
-    auto* framesOption = cli.add_option("--frames", frames, "Stop after this many frames")
+    auto* framesOption = cli.add_option("--frames", args.frames, "Stop after this many frames")
                              ->check(CLI::PositiveNumber);
-    cli.add_option("--seconds", seconds, "Stop after this many seconds of game time")
+    cli.add_option("--seconds", args.seconds, "Stop after this many seconds of game time")
         ->check(CLI::PositiveNumber);
-    cli.add_option("--screenshot", screenshot,
+    cli.add_option("--screenshot", args.screenshot,
                    "Save the picture of the last frame (--frames N, fixed 1/60 s frames) to this "
                    "PNG file, then exit")
         ->needs(framesOption)
         ->excludes(headlessFlag);
-    cli.add_option("--server-config", serverConfig,
+    cli.add_option("--server-config", args.serverConfig,
                    "Client configuration (TOML) of the game server to use; without it the game "
                    "runs its own server in <data folder>/server");
-    cli.add_flag("--print-server-dir", printServerDir,
+    cli.add_flag("--print-server-dir", args.printServerDir,
                  "Print the folder of the embedded server these options use (nothing with "
                  "--server-config), then exit");
-    cli.add_option("--dev-scene", devScene,
+    cli.add_option("--dev-scene", args.devScene,
                    "Start a development scene instead of the game: harbour (the demo harbour), "
                    "nav (click-to-walk on a navigation mesh, F3 shows the mesh)")
         ->check(CLI::IsMember({"harbour", "nav"}));
-    cli.add_option("--play-script", playScript,
+    cli.add_option("--play-script", args.playScript,
                    "Play this script of player actions (docs/play-scripts.md), then exit: 0 when "
                    "it ran to its end, 1 when a line failed");
-    auto* widthOption =
-        cli.add_option("--width", width, "Window (or headless screen) width in pixels")
-            ->check(CLI::Range(320, 7680));
-    auto* heightOption =
-        cli.add_option("--height", height, "Window (or headless screen) height in pixels")
-            ->check(CLI::Range(240, 4320));
+    cli.add_option("--width", args.width, "Window (or headless screen) width in pixels")
+        ->check(CLI::Range(320, 7680));
+    cli.add_option("--height", args.height, "Window (or headless screen) height in pixels")
+        ->check(CLI::Range(240, 4320));
     auto* devDialogueOption = cli.add_option(
-        "--dev-dialogue", devDialogue,
+        "--dev-dialogue", args.devDialogue,
         "Open the main scene and talk with the character whose script this is (content/dialogue)");
-    cli.add_option("--dev-character", devCharacter,
+    cli.add_option("--dev-character", args.devCharacter,
                    "With --dev-dialogue: the ID of the cast character to talk to "
                    "(content/cast; default: the one with the script, else a passer-by)")
         ->needs(devDialogueOption);
-    cli.add_option("--dev-minigame", devMinigame,
+    cli.add_option("--dev-minigame", args.devMinigame,
                    "Start the game and open this minigame (an ID of "
                    "cast/Minigames.minigames.json) once it has started")
         ->excludes("--dev-scene");
-    cli.add_option("--seed", seed,
+    cli.add_option("--seed", args.seed,
                    "Seed the game's random numbers, so that a script meets the same pieces and "
                    "problems on every run");
-    cli.add_option("--dev-coins", devCoins,
+    cli.add_option("--dev-coins", args.devCoins,
                    "With --dev-dialogue: the player's coins, to buy the assists (default 0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(devDialogueOption);
-    cli.add_flag("--dev", dev,
+    cli.add_flag("--dev", args.dev,
                  "Development: F5 recompiles the changed dialogue scripts and reloads them "
                  "into the running game (docs/writing-dialogue.md)");
-    CLI11_PARSE(cli, argc, argv);
-    // A malformed script is refused before anything starts.
-    std::optional<engine::PlayScript> script;
-    if (!playScript.empty()) {
-        auto loaded = engine::LoadPlayScript(playScript);
-        if (!loaded) {
-            engine::Log::Error(loaded.Message());
-            return 1;
-        }
-        script = std::move(loaded).Value();
-    }
+}
 
-    auto config = engine::ResolvePlatformConfig(dataDir);
-    if (!config) {
-        engine::Log::Error(config.Message());
-        return 1;
-    }
-    if (printServerDir) {
-        if (serverConfig.empty()) {
-            std::cout << game::EmbeddedServerDir(config->dataDir).string() << "\n";
+/// The front-end the options ask for: the headless one, or the window with its sound. Sets
+/// the clock and the run's limits in `app`.
+std::unique_ptr<engine::AppBackend> MakeBackend(const GameOptions& args, bool scripted,
+                                                engine::World& world, engine::AppOptions& app,
+                                                engine::SdlBackend*& window) {
+    app.maxFrames = args.frames;
+    app.maxSeconds = args.seconds;
+    if (args.headless) {
+        app.clock = engine::ClockMode::FixedStep;
+        if (args.frames == 0 && args.seconds == 0 && !scripted) {
+            app.maxSeconds = kDefaultHeadlessSeconds;
         }
-        return 0;
-    }
-    engine::World world;
-    if (seed) {
-        world.Rng().seed(*seed);
-    }
-    engine::Log::Info("Data folder: " + config->dataDir.string());
-    const std::filesystem::path data = config->dataDir;
-    world.Service<engine::Platform>().Configure(std::move(config.Value()));
-    game::RegisterContentTypes(world.Service<engine::ContentPack>());
-    // A failure is logged; the game still opens, and its requests fail as with no server.
-    auto server = game::ServerConnection::Open(world, data, serverConfig);
-
-    engine::AppOptions options;
-    options.maxFrames = frames;
-    options.maxSeconds = seconds;
-    std::unique_ptr<engine::AppBackend> backend;
-    engine::SdlBackend* window = nullptr;
-    if (headless) {
-        options.clock = engine::ClockMode::FixedStep;
-        if (frames == 0 && seconds == 0 && !script) {
-            options.maxSeconds = kDefaultHeadlessSeconds;
-        }
-        backend = std::make_unique<engine::HeadlessBackend>();
         // A script's screen points then mean the same as in a window of that size.
-        if (widthOption->count() > 0 || heightOption->count() > 0) {
-            world.screenWidth = width;
-            world.screenHeight = height;
+        if (args.screenSizeGiven) {
+            world.screenWidth = args.width;
+            world.screenHeight = args.height;
         }
-    } else {
-        // A screenshot shows the same frame on every run.
-        options.clock =
-            screenshot.empty() ? engine::ClockMode::RealTime : engine::ClockMode::FixedStep;
-        engine::SdlBackendOptions windowOptions;
-        windowOptions.window.width = width;
-        windowOptions.window.height = height;
-        windowOptions.screenshotFrame = screenshot.empty() ? 0 : frames;
-        windowOptions.screenshotPath = screenshot;
-        auto sdl = std::make_unique<engine::SdlBackend>(std::move(windowOptions));
-        window = sdl.get();
-        backend = std::move(sdl);
-        world.Service<engine::AudioDevice>().SetBackend(engine::OpenDesktopAudio());
+        return std::make_unique<engine::HeadlessBackend>();
     }
+    // A screenshot shows the same frame on every run.
+    app.clock =
+        args.screenshot.empty() ? engine::ClockMode::RealTime : engine::ClockMode::FixedStep;
+    engine::SdlBackendOptions windowOptions;
+    windowOptions.window.width = args.width;
+    windowOptions.window.height = args.height;
+    windowOptions.screenshotFrame = args.screenshot.empty() ? 0 : args.frames;
+    windowOptions.screenshotPath = args.screenshot;
+    auto sdl = std::make_unique<engine::SdlBackend>(std::move(windowOptions));
+    window = sdl.get();
+    world.Service<engine::AudioDevice>().SetBackend(engine::OpenDesktopAudio());
+    return sdl;
+}
 
-    if (dev) {
+/// Loads the first scene: the splash where a player starts, or the development scene or
+/// entry the options name.
+engine::Status StartFirstScene(const GameOptions& args, engine::World& world) {
+    if (args.dev) {
         game::EnableDevReload(world, DERMAGA_CONTENT_DIR,
                               std::filesystem::path(DERMAGA_TOOLS_DIR) / "ink" / "compile.js");
     }
-    if (devScene == "harbour") {
+    if (args.devScene == "harbour") {
         game::StartDemoScene(world);
-    } else if (devScene == "nav") {
+    } else if (args.devScene == "nav") {
         game::StartDevNavScene(world);
-    } else if (!devDialogue.empty()) {
-        auto character = game::FindCastCharacter(DERMAGA_CONTENT_DIR, devDialogue, devCharacter);
+    } else if (!args.devDialogue.empty()) {
+        auto character =
+            game::FindCastCharacter(DERMAGA_CONTENT_DIR, args.devDialogue, args.devCharacter);
         if (!character) {
-            engine::Log::Error(character.Message());
-            return 1;
+            return character.ToStatus();
         }
-        game::GameData::Instance().Coins = devCoins;
-        game::StartDevDialogue(world, DERMAGA_CONTENT_DIR, devDialogue,
+        game::GameData::Instance().Coins = args.devCoins;
+        game::StartDevDialogue(world, DERMAGA_CONTENT_DIR, args.devDialogue,
                                std::move(character).Value());
-    } else if (!devMinigame.empty()) {
-        game::OpenMinigameOnStart(world, devMinigame);
+    } else if (!args.devMinigame.empty()) {
+        game::OpenMinigameOnStart(world, args.devMinigame);
         game::StartMainScene(world, DERMAGA_CONTENT_DIR);
     } else {
         game::StartSplashScreen(world, DERMAGA_CONTENT_DIR);
     }
+    return {};
+}
+
+/// Runs the frame loop (driven by the play script when there is one) and gives the exit
+/// status: 0 when the run, its script and its screenshot all succeeded.
+int Run(const GameOptions& args, engine::World& world, std::unique_ptr<engine::AppBackend> backend,
+        const engine::AppOptions& options, engine::SdlBackend* window,
+        std::optional<engine::PlayScript> script) {
     engine::App app(world, std::move(backend), options);
     std::unique_ptr<engine::PlayInput> playInput;
     std::unique_ptr<engine::PlayScriptRunner> player;
@@ -210,12 +191,63 @@ int main(int argc, char** argv) {
         engine::Log::Error(run.Message());
     }
     engine::Log::Info("Stopped after " + std::to_string(app.FramesRun()) + " frames");
-    if (window && !screenshot.empty()) {
+    if (window && !args.screenshot.empty()) {
         if (!window->ScreenshotStatus()) {
             engine::Log::Error(window->ScreenshotStatus().Message());
             return 1;
         }
-        engine::Log::Info("Screenshot saved to " + screenshot);
+        engine::Log::Info("Screenshot saved to " + args.screenshot);
     }
     return run && (!player || player->Succeeded()) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Dermaga, the harbour assessment game"};
+    GameOptions args;
+    AddOptions(cli, args);
+    CLI11_PARSE(cli, argc, argv);
+    args.screenSizeGiven = cli.count("--width") > 0 || cli.count("--height") > 0;
+    // A malformed script is refused before anything starts.
+    std::optional<engine::PlayScript> script;
+    if (!args.playScript.empty()) {
+        auto loaded = engine::LoadPlayScript(args.playScript);
+        if (!loaded) {
+            engine::Log::Error(loaded.Message());
+            return 1;
+        }
+        script = std::move(loaded).Value();
+    }
+
+    auto config = engine::ResolvePlatformConfig(args.dataDir);
+    if (!config) {
+        engine::Log::Error(config.Message());
+        return 1;
+    }
+    if (args.printServerDir) {
+        if (args.serverConfig.empty()) {
+            std::cout << game::EmbeddedServerDir(config->dataDir).string() << "\n";
+        }
+        return 0;
+    }
+    engine::World world;
+    if (args.seed) {
+        world.Rng().seed(*args.seed);
+    }
+    engine::Log::Info("Data folder: " + config->dataDir.string());
+    const std::filesystem::path data = config->dataDir;
+    world.Service<engine::Platform>().Configure(std::move(config.Value()));
+    game::RegisterContentTypes(world.Service<engine::ContentPack>());
+    // A failure is logged; the game still opens, and its requests fail as with no server.
+    auto server = game::ServerConnection::Open(world, data, args.serverConfig);
+
+    engine::AppOptions options;
+    engine::SdlBackend* window = nullptr;
+    auto backend = MakeBackend(args, script.has_value(), world, options, window);
+    if (engine::Status started = StartFirstScene(args, world); !started) {
+        engine::Log::Error(started.Message());
+        return 1;
+    }
+    return Run(args, world, std::move(backend), options, window, std::move(script));
 }
