@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 
+#include "Decryption.h"
 #include "Digest.h"
 #include "Text.h"
 #include "protocol/Base64.h"
@@ -84,8 +86,10 @@ Result<std::string> SecurityLibs::EncryptRJ256(std::string_view key, std::string
     return EncodeBase64(cipher, kBlockSize);
 }
 
-Result<std::string> SecurityLibs::DecryptRJ256(std::string_view key, std::string_view iv,
-                                               std::string_view cipherText) {
+const std::string_view kWrongPadding = "wrong padding after decryption (or a wrong key or IV)";
+
+Result<Decryption> DecryptInFull(std::string_view key, std::string_view iv,
+                                 std::string_view cipherText) {
     Result<CipherContext> context = StartCipher(key, iv, false);
     if (!context) {
         return context.ToStatus();
@@ -95,27 +99,39 @@ Result<std::string> SecurityLibs::DecryptRJ256(std::string_view key, std::string
         return cipher.ToStatus();
     }
     if (cipher->empty() || cipher->size() % kBlockSize != 0) {
-        return Result<std::string>::Error("the ciphertext has " + std::to_string(cipher->size()) +
-                                          " bytes, not a positive multiple of 16");
+        return Result<Decryption>::Error("the ciphertext has " + std::to_string(cipher->size()) +
+                                         " bytes, not a positive multiple of 16");
     }
     // Zero-filled, so the positions the padding frees stay NUL characters; one block more
     // than the ciphertext is the room OpenSSL asks for while it decrypts.
-    std::string plain(cipher->size() + kBlockSize, '\0');
+    Decryption result{std::string(cipher->size() + kBlockSize, '\0')};
+    std::string& plain = result.Plain;
     auto* out = reinterpret_cast<unsigned char*>(plain.data());
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context->get(), out, &written,
-                         reinterpret_cast<const unsigned char*>(cipher->data()),
-                         static_cast<int>(cipher->size())) != 1 ||
-        EVP_CipherFinal_ex(context->get(), out + written, &finalWritten) != 1) {
-        return Result<std::string>::Error("wrong padding after decryption (or a wrong key or IV)");
-    }
+    const bool updated = EVP_CipherUpdate(context->get(), out, &written,
+                                          reinterpret_cast<const unsigned char*>(cipher->data()),
+                                          static_cast<int>(cipher->size())) == 1;
+    result.PaddingValid =
+        updated && EVP_CipherFinal_ex(context->get(), out + written, &finalWritten) == 1;
     plain.resize(cipher->size());
-    // Written without a branch so that it vectorises: this runs over every request's body.
-    const auto plainEnd = plain.begin() + written + finalWritten;
-    std::transform(plain.begin(), plainEnd, plain.begin(),
+    // Over the whole buffer, padding NULs included (they stay NUL), so its length alone sets
+    // the time. Written without a branch so that it vectorises: this runs over every body.
+    std::transform(plain.begin(), plain.end(), plain.begin(),
                    [](char c) { return static_cast<unsigned char>(c) > 127 ? '?' : c; });
-    return plain;
+    return result;
+}
+
+Result<std::string> SecurityLibs::DecryptRJ256(std::string_view key, std::string_view iv,
+                                               std::string_view cipherText) {
+    Result<Decryption> decrypted = DecryptInFull(key, iv, cipherText);
+    if (!decrypted) {
+        return decrypted.ToStatus();
+    }
+    if (!decrypted->PaddingValid) {
+        return Result<std::string>::Error(std::string(kWrongPadding));
+    }
+    return std::move(decrypted->Plain);
 }
 
 Result<std::string> SecurityLibs::HashSHA1Decryption(std::string_view value) {
