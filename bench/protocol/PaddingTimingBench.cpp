@@ -21,7 +21,7 @@ namespace protocol {
 namespace {
 
 // The default body limit of a save submission, less the JSON around EncryptedData.
-constexpr std::size_t kEnvelopeCharacters = 2 * 1024 * 1024 - 64;
+constexpr std::size_t kDefaultEnvelopeCharacters = 2 * 1024 * 1024 - 64;
 constexpr int kDefaultSamples = 2000;
 
 Config BenchConfig() {
@@ -32,8 +32,9 @@ Config BenchConfig() {
 }
 
 // The envelope of a JSON text whose Base64 fills kEnvelopeCharacters, its raw ciphertext and IV.
-std::pair<std::string, std::string> LongCipher(const Config& config) {
-    const std::size_t cipherBytes = (kEnvelopeCharacters - MessageHelper::IV_LENGTH) / 4 * 3;
+std::pair<std::string, std::string> LongCipher(const Config& config,
+                                               std::size_t envelopeCharacters) {
+    const std::size_t cipherBytes = (envelopeCharacters - MessageHelper::IV_LENGTH) / 4 * 3;
     std::string json = "{\"Note\":\"";
     json.append(cipherBytes - json.size() - 16 - 2, 'a');
     json += "\"}";
@@ -100,9 +101,9 @@ double MannWhitneyZ(const std::vector<double>& a, const std::vector<double>& b) 
     return (u - n1 * n2 / 2) / std::sqrt(variance);
 }
 
-int Run(int samples) {
+int Run(int samples, std::size_t envelopeCharacters) {
     const Config config = BenchConfig();
-    const auto [cipher, iv] = LongCipher(config);
+    const auto [cipher, iv] = LongCipher(config, envelopeCharacters);
     const QuarnEncryptedMessage paddingValid = WithByteFlipped(cipher, iv, 0);
     const QuarnEncryptedMessage paddingInvalid = WithByteFlipped(cipher, iv, cipher.size() - 17);
     for (int i = 0; i < 20; ++i) {
@@ -123,9 +124,9 @@ int Run(int samples) {
     }
     std::printf("envelope %zu characters (%zu ciphertext bytes), %d samples each\n",
                 paddingValid.EncryptedData->size(), cipher.size(), samples);
-    std::printf("padding valid, content wrong: median %.1f us\n", Median(valid));
-    std::printf("padding invalid:              median %.1f us\n", Median(invalid));
-    std::printf("difference of medians %+.1f us, Mann-Whitney z %+.2f\n",
+    std::printf("padding valid, content wrong: median %.3f us\n", Median(valid));
+    std::printf("padding invalid:              median %.3f us\n", Median(invalid));
+    std::printf("difference of medians %+.3f us, Mann-Whitney z %+.2f\n",
                 Median(valid) - Median(invalid), MannWhitneyZ(valid, invalid));
     return 0;
 }
@@ -133,7 +134,12 @@ int Run(int samples) {
 }  // namespace
 }  // namespace protocol
 
+// Arguments: the number of samples of each, the envelope's length in characters (at least 64).
 int main(int argc, char** argv) {
     const int samples = argc > 1 ? std::atoi(argv[1]) : protocol::kDefaultSamples;
-    return protocol::Run(std::max(samples, 2));
+    const long long characters = argc > 2
+                                     ? std::atoll(argv[2])
+                                     : static_cast<long long>(protocol::kDefaultEnvelopeCharacters);
+    return protocol::Run(std::max(samples, 2),
+                         static_cast<std::size_t>(std::max(characters, 64LL)));
 }
