@@ -2,13 +2,15 @@
 // is wrong, at the largest envelope a save submission may carry. Both are the same long envelope
 // with one byte changed: in the first block (padding stays valid, the content is no longer JSON)
 // or in the last byte of the second-to-last block (the padding breaks). Samples of the two are
-// interleaved so drift in the machine's speed falls on both alike; a |z| below about 3 means the
-// two cannot be told apart.
+// interleaved in random order so drift in the machine's speed falls on both alike; a |z| below
+// about 3 means the two cannot be told apart.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,28 +108,34 @@ int Run(int samples, std::size_t envelopeCharacters) {
     const auto [cipher, iv] = LongCipher(config, envelopeCharacters);
     const QuarnEncryptedMessage paddingValid = WithByteFlipped(cipher, iv, 0);
     const QuarnEncryptedMessage paddingInvalid = WithByteFlipped(cipher, iv, cipher.size() - 17);
+    // Also breaks the padding: against the other invalid one, the z that noise alone gives.
+    const QuarnEncryptedMessage control = WithByteFlipped(cipher, iv, cipher.size() - 18);
     for (int i = 0; i < 20; ++i) {
         Microseconds(paddingValid, config);
         Microseconds(paddingInvalid, config);
     }
-    std::vector<double> valid;
-    std::vector<double> invalid;
+    const QuarnEncryptedMessage* envelopes[] = {&paddingValid, &paddingInvalid, &control};
+    std::vector<double> times[3];
+    std::size_t order[] = {0, 1, 2};
+    std::mt19937 random(11);
     for (int i = 0; i < samples; ++i) {
-        // Alternate which goes first so neither always follows the other.
-        if (i % 2 == 0) {
-            valid.push_back(Microseconds(paddingValid, config));
-            invalid.push_back(Microseconds(paddingInvalid, config));
-        } else {
-            invalid.push_back(Microseconds(paddingInvalid, config));
-            valid.push_back(Microseconds(paddingValid, config));
+        // A fresh order each round so that no kind always runs first or after another.
+        std::shuffle(std::begin(order), std::end(order), random);
+        for (const std::size_t kind : order) {
+            times[kind].push_back(Microseconds(*envelopes[kind], config));
         }
     }
+    const std::vector<double>& valid = times[0];
+    const std::vector<double>& invalid = times[1];
+    const std::vector<double>& controls = times[2];
     std::printf("envelope %zu characters (%zu ciphertext bytes), %d samples each\n",
                 paddingValid.EncryptedData->size(), cipher.size(), samples);
     std::printf("padding valid, content wrong: median %.3f us\n", Median(valid));
     std::printf("padding invalid:              median %.3f us\n", Median(invalid));
     std::printf("difference of medians %+.3f us, Mann-Whitney z %+.2f\n",
                 Median(valid) - Median(invalid), MannWhitneyZ(valid, invalid));
+    std::printf("null control (two invalid paddings): %+.3f us, z %+.2f\n",
+                Median(controls) - Median(invalid), MannWhitneyZ(controls, invalid));
     return 0;
 }
 
