@@ -2,8 +2,12 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 
+#include "Decryption.h"
 #include "Text.h"
 #include "protocol/Random.h"
 #include "protocol/SecurityLibs.h"
@@ -16,6 +20,65 @@ constexpr auto kIvLength = static_cast<std::size_t>(MessageHelper::IV_LENGTH);
 // The three request numbers lie in [1, 99999): never 0, never 99999.
 constexpr int kRequestNumberMin = 1;
 constexpr int kRequestNumberEnd = 99999;
+
+/// Where the text between the padding NULs lies, and how many of its characters are not NUL.
+struct TextSpan {
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    std::size_t Characters = 0;
+};
+
+// Fixed-size blocks whose bytes are only counted, in byte-wide lanes, so that the pass over the
+// whole buffer vectorises: it runs over every body. A block's count fits in one byte.
+constexpr std::size_t kScanBlock = 128;
+
+std::uint8_t CountText(const char* bytes, std::size_t size) {
+    std::uint8_t characters = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        characters = static_cast<std::uint8_t>(characters + (bytes[i] != '\0' ? 1 : 0));
+    }
+    return characters;
+}
+
+// The span of the non-NUL bytes of one block, read whole whatever they hold.
+TextSpan SpanInBlock(std::string_view block) {
+    TextSpan span{block.size(), 0, 0};
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        const bool isText = block[i] != '\0';
+        span.Begin = std::min(span.Begin, isText ? i : block.size());
+        span.End = std::max(span.End, isText ? i + 1 : 0);
+    }
+    return span;
+}
+
+// No early exit and no branch on the bytes, so the time depends on the length alone: the
+// blocks are counted, then the first and last blocks holding text are read whole.
+TextSpan FindText(std::string_view buffer) {
+    if (buffer.empty()) {
+        return {};
+    }
+    const std::size_t blocks = (buffer.size() + kScanBlock - 1) / kScanBlock;
+    std::size_t firstBlock = blocks - 1;
+    std::size_t lastBlock = 0;
+    std::size_t characters = 0;
+    for (std::size_t k = 0; k < blocks; ++k) {
+        const std::size_t at = k * kScanBlock;
+        const std::size_t inBlock = at + kScanBlock <= buffer.size()
+                                        ? CountText(buffer.data() + at, kScanBlock)
+                                        : CountText(buffer.data() + at, buffer.size() - at);
+        firstBlock = std::min(firstBlock, inBlock != 0 ? k : blocks - 1);
+        lastBlock = std::max(lastBlock, inBlock != 0 ? k : 0);
+        characters += inBlock;
+    }
+    const std::size_t firstAt = firstBlock * kScanBlock;
+    const std::size_t lastAt = lastBlock * kScanBlock;
+    const TextSpan first = SpanInBlock(buffer.substr(firstAt, kScanBlock));
+    const TextSpan last = SpanInBlock(buffer.substr(lastAt, kScanBlock));
+    if (characters == 0) {
+        return {buffer.size(), 0, 0};
+    }
+    return {firstAt + first.Begin, lastAt + last.End, characters};
+}
 
 }  // namespace
 
@@ -98,23 +161,27 @@ Result<std::string> MessageHelper::OpenEnvelope(const QuarnEncryptedMessage& mes
         return Text::Error("envelope: EncryptedData holds characters outside ASCII");
     }
     const std::string_view iv = text.substr(text.size() - kIvLength);
-    Result<std::string> plain = SecurityLibs::DecryptRJ256(config.EncryptionKey, iv,
-                                                           text.substr(0, text.size() - kIvLength));
-    if (!plain) {
-        return Text::Error("envelope: " + plain.Message());
+    Result<Decryption> decrypted =
+        DecryptInFull(config.EncryptionKey, iv, text.substr(0, text.size() - kIvLength));
+    if (!decrypted) {
+        return Text::Error("envelope: " + decrypted.Message());
     }
-    std::string& content = plain.Value();
-    const std::size_t end = content.find_last_not_of('\0');
-    if (end == std::string::npos) {
+    // Scanned before the padding verdict is looked at, so that a wrong padding, an empty
+    // content and a stray NUL all cost the same time and none of them tells an attacker which.
+    std::string& content = decrypted->Plain;
+    const TextSpan span = FindText(content);
+    if (!decrypted->PaddingValid) {
+        return Text::Error("envelope: " + std::string(kWrongPadding));
+    }
+    if (span.Characters == 0) {
         return Text::Error("envelope: the content is empty");
     }
-    const std::size_t begin = content.find_first_not_of('\0');
-    content.resize(end + 1);
-    content.erase(0, begin);
-    if (content.find('\0') != std::string::npos) {
+    if (span.End - span.Begin != span.Characters) {
         return Text::Error("envelope: the content holds a NUL character");
     }
-    return plain;
+    content.resize(span.End);
+    content.erase(0, span.Begin);
+    return std::move(content);
 }
 
 }  // namespace protocol

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 
+#include "Decryption.h"
 #include "Digest.h"
 #include "Text.h"
 #include "protocol/Base64.h"
@@ -56,6 +58,21 @@ Result<CipherContext> StartCipher(std::string_view key, std::string_view iv, boo
     return context;
 }
 
+// Checks the PKCS#7 padding that ends lastBlock and turns its bytes into NUL characters, reading
+// and writing all 16 bytes and branching on none of them, so the time is the same whatever they
+// hold. The block is left of no meaning when the padding is wrong.
+bool TakePadding(unsigned char* lastBlock) {
+    const unsigned padding = lastBlock[kBlockSize - 1];
+    unsigned wrong =
+        static_cast<unsigned>(padding == 0) | static_cast<unsigned>(padding > kBlockSize);
+    for (std::size_t i = 0; i < kBlockSize; ++i) {
+        const auto inPadding = static_cast<unsigned>(kBlockSize - i <= padding);
+        wrong |= inPadding & static_cast<unsigned>(lastBlock[i] != padding);
+        lastBlock[i] = static_cast<unsigned char>(lastBlock[i] & (inPadding - 1U));
+    }
+    return wrong == 0;
+}
+
 }  // namespace
 
 Result<std::string> SecurityLibs::EncryptRJ256(std::string_view key, std::string_view iv,
@@ -84,8 +101,10 @@ Result<std::string> SecurityLibs::EncryptRJ256(std::string_view key, std::string
     return EncodeBase64(cipher, kBlockSize);
 }
 
-Result<std::string> SecurityLibs::DecryptRJ256(std::string_view key, std::string_view iv,
-                                               std::string_view cipherText) {
+const std::string_view kWrongPadding = "wrong padding after decryption (or a wrong key or IV)";
+
+Result<Decryption> DecryptInFull(std::string_view key, std::string_view iv,
+                                 std::string_view cipherText) {
     Result<CipherContext> context = StartCipher(key, iv, false);
     if (!context) {
         return context.ToStatus();
@@ -95,27 +114,41 @@ Result<std::string> SecurityLibs::DecryptRJ256(std::string_view key, std::string
         return cipher.ToStatus();
     }
     if (cipher->empty() || cipher->size() % kBlockSize != 0) {
-        return Result<std::string>::Error("the ciphertext has " + std::to_string(cipher->size()) +
-                                          " bytes, not a positive multiple of 16");
+        return Result<Decryption>::Error("the ciphertext has " + std::to_string(cipher->size()) +
+                                         " bytes, not a positive multiple of 16");
     }
-    // Zero-filled, so the positions the padding frees stay NUL characters; one block more
-    // than the ciphertext is the room OpenSSL asks for while it decrypts.
-    std::string plain(cipher->size() + kBlockSize, '\0');
+    // The padding is checked below rather than by OpenSSL, whose check stops at the first wrong
+    // byte and records an error when it fails: both take longer on one outcome than the other.
+    EVP_CIPHER_CTX_set_padding(context->get(), 0);
+    // One block more than the ciphertext is the room OpenSSL asks for while it decrypts.
+    Decryption result{std::string(cipher->size() + kBlockSize, '\0')};
+    std::string& plain = result.Plain;
     auto* out = reinterpret_cast<unsigned char*>(plain.data());
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context->get(), out, &written,
-                         reinterpret_cast<const unsigned char*>(cipher->data()),
-                         static_cast<int>(cipher->size())) != 1 ||
-        EVP_CipherFinal_ex(context->get(), out + written, &finalWritten) != 1) {
-        return Result<std::string>::Error("wrong padding after decryption (or a wrong key or IV)");
-    }
+    const bool decrypted = EVP_CipherUpdate(context->get(), out, &written,
+                                            reinterpret_cast<const unsigned char*>(cipher->data()),
+                                            static_cast<int>(cipher->size())) == 1 &&
+                           EVP_CipherFinal_ex(context->get(), out + written, &finalWritten) == 1;
+    result.PaddingValid = decrypted && TakePadding(out + cipher->size() - kBlockSize);
     plain.resize(cipher->size());
-    // Written without a branch so that it vectorises: this runs over every request's body.
-    const auto plainEnd = plain.begin() + written + finalWritten;
-    std::transform(plain.begin(), plainEnd, plain.begin(),
+    // Over the whole buffer, padding NULs included (they stay NUL), so its length alone sets
+    // the time. Written without a branch so that it vectorises: this runs over every body.
+    std::transform(plain.begin(), plain.end(), plain.begin(),
                    [](char c) { return static_cast<unsigned char>(c) > 127 ? '?' : c; });
-    return plain;
+    return result;
+}
+
+Result<std::string> SecurityLibs::DecryptRJ256(std::string_view key, std::string_view iv,
+                                               std::string_view cipherText) {
+    Result<Decryption> decrypted = DecryptInFull(key, iv, cipherText);
+    if (!decrypted) {
+        return decrypted.ToStatus();
+    }
+    if (!decrypted->PaddingValid) {
+        return Result<std::string>::Error(std::string(kWrongPadding));
+    }
+    return std::move(decrypted->Plain);
 }
 
 Result<std::string> SecurityLibs::HashSHA1Decryption(std::string_view value) {

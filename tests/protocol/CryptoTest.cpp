@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "protocol/Base64.h"
 #include "protocol/SecurityLibs.h"
 #include "protocol/Signature.h"
 #include "protocol/Utilities.h"
@@ -69,6 +70,41 @@ TEST(SecurityLibs, DecodesEveryBase64EndingAndRefusesABadCharacterAnywhere) {
             EXPECT_NE(plain.Message().find("unexpected character at offset " + std::to_string(at)),
                       std::string::npos)
                 << plain.Message();
+        }
+    }
+}
+
+// A ciphertext whose last block decrypts to any 16 bytes chosen: the block plus a full padding
+// block encrypted, the padding block then dropped. Right and wrong PKCS#7 endings alike.
+TEST(SecurityLibs, AcceptsExactlyTheRightPaddings) {
+    const std::string first = "0123456789abcdef";
+    const struct {
+        std::string lastBlock;
+        bool valid;
+    } cases[] = {
+        {"abcdefghijklmno\x01", true},
+        {"abcdefghijk\x05\x05\x05\x05\x05", true},
+        {std::string(16, '\x10'), true},
+        {std::string("abcdefghijklmno\0", 16), false},
+        {"abcdefghijklmno\x11", false},
+        {"abcdefghijklmno\xff", false},
+        {"abcdefghijk\x06\x05\x05\x05\x05", false},
+        {"abcdefghijk\x05\x05\x05\x04\x05", false},
+        {"\x0f" + std::string(15, '\x10'), false},
+        {"abcdefghijklmn\x01\x02", false},
+    };
+    for (const auto& c : cases) {
+        const std::string cipher =
+            DecodeBase64(test::EncryptIndependently(first + c.lastBlock, kKey, kIv)).Value();
+        const std::string chosen = EncodeBase64(std::string_view(cipher).substr(0, 32));
+        const Result<std::string> plain = SecurityLibs::DecryptRJ256(kKey, kIv, chosen);
+        ASSERT_EQ(static_cast<bool>(plain), c.valid) << c.lastBlock;
+        if (c.valid) {
+            const std::size_t padding = static_cast<unsigned char>(c.lastBlock.back());
+            EXPECT_EQ(plain.Value(),
+                      first + c.lastBlock.substr(0, 16 - padding) + std::string(padding, '\0'));
+        } else {
+            EXPECT_NE(plain.Message().find("wrong padding"), std::string::npos) << plain.Message();
         }
     }
 }

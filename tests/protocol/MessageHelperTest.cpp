@@ -240,6 +240,48 @@ TEST(DecryptMessage, TrimsNulCharactersAtTheEnds) {
     EXPECT_EQ(MessageHelper::DecryptMessage<WempMessage>(envelope, VectorConfig())->Wemp, "w");
 }
 
+// Long contents, so that the NULs around and inside the text fall on either side of every
+// boundary the envelope reader scans by; the answer is that of trimming NULs from both ends.
+TEST(OpenEnvelope, FindsTheTextBetweenNulsWhereverTheyFall) {
+    const std::string iv = "aB3dE6gH9jK2mN5p";
+    const auto open = [&](const std::string& plain) {
+        const QuarnEncryptedMessage envelope{
+            test::EncryptIndependently(plain, VectorConfig().EncryptionKey, iv) + iv};
+        return MessageHelper::OpenEnvelope(envelope, VectorConfig());
+    };
+    for (const std::size_t leading : {0, 1, 127, 128, 129, 300}) {
+        for (const std::size_t length : {1, 2, 127, 128, 129, 500}) {
+            for (const std::size_t trailing : {0, 1, 128, 200}) {
+                std::string text;
+                for (std::size_t i = 0; i < length; ++i) {
+                    text += static_cast<char>('a' + i % 26);
+                }
+                const std::string plain =
+                    std::string(leading, '\0') + text + std::string(trailing, '\0');
+                const std::string where = std::to_string(leading) + "/" + std::to_string(length) +
+                                          "/" + std::to_string(trailing);
+                const Result<std::string> opened = open(plain);
+                ASSERT_TRUE(opened) << where << ": " << opened.Message();
+                EXPECT_EQ(opened.Value(), text) << where;
+                for (const std::size_t nulAt : {std::size_t{1}, length / 2, length - 2}) {
+                    if (length < 3) {
+                        continue;
+                    }
+                    std::string holed = plain;
+                    holed[leading + nulAt] = '\0';
+                    const Result<std::string> refused = open(holed);
+                    ASSERT_FALSE(refused) << where << " NUL at " << nulAt;
+                    EXPECT_NE(refused.Message().find("NUL character"), std::string::npos)
+                        << refused.Message();
+                }
+            }
+        }
+        const Result<std::string> empty = open(std::string(leading + 17, '\0'));
+        ASSERT_FALSE(empty);
+        EXPECT_NE(empty.Message().find("content is empty"), std::string::npos) << empty.Message();
+    }
+}
+
 class ServerSide : public ::testing::Test {
 protected:
     void SetUp() override {
