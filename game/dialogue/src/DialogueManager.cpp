@@ -117,6 +117,7 @@ void DialogueManager::StartChapter(const engine::Asset<engine::TextAsset>& asset
     dialogueTags.clear();
     // A conversation replaced in the middle leaves no question or assist panel behind.
     HideChoices();
+    HideSpecialOptions();
     SetShown(assistPanel.Get(), false);
     SetShown(containerPanel.Get(), true);
     if (UIManager* hud = Hud()) {
@@ -195,6 +196,7 @@ void DialogueManager::EndStory() {
         StopRoutine(runningLine);
     }
     IsDialogueRunning = false;
+    HideSpecialOptions();
     SetShown(containerPanel.Get(), false);
     if (auto completed = OnDialogueCompleted) {
         completed();
@@ -346,6 +348,11 @@ void DialogueManager::OnClickChoiceButton(int choiceIndex) {
 
 void DialogueManager::Update() {
     if (!IsDialogueRunning || !engine::Input::AnyKeyDown()) {
+        return;
+    }
+    // A tap on an offer is that offer's click alone: taken as an advance too, it would move
+    // the story on before the click sends it down the offer's path.
+    if (PressOnSpecialOption()) {
         return;
     }
     lockAnyKey = true;

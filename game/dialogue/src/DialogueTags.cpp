@@ -2,6 +2,9 @@
 // and the special options; and the header, coin display and intimacy bar they drive.
 #include "LineText.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -30,6 +33,11 @@ void DialogueManager::ProcessTags() {
     }
     dialogueTags = story->CurrentTags();
     const TagList tags(dialogueTags);
+    // An offer belongs to the line that makes it: once the story has moved on, a tap has
+    // declined it, and its buttons must not stay over later answers or conversations.
+    if (!tags.Contains("special_option")) {
+        HideSpecialOptions();
+    }
 
     if (rescueActivated && triggeredWrongAnswer) {
         if (!tags.Contains("rescue")) {
@@ -173,8 +181,7 @@ void DialogueManager::SpecialOption(int index, const std::vector<std::string>* a
     correctOptionIndex = ParseDecimal((*arguments)[0]);
 }
 
-void DialogueManager::ProcessSpecialOption(int index) {
-    engine::Log::Info("Processing Special Option " + std::to_string(index));
+void DialogueManager::HideSpecialOptions() {
     if (specialOptionContainer) {
         specialOptionContainer->SetActive(false);
     }
@@ -183,6 +190,38 @@ void DialogueManager::ProcessSpecialOption(int index) {
             option->Owner().SetActive(false);
         }
     }
+}
+
+bool DialogueManager::PressOnSpecialOption() const {
+    const engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    if (!events) {
+        return false;
+    }
+    auto onOption = [&](engine::Vec2 screen) {
+        const engine::ui::Graphic* hit = events->Raycast(screen);
+        if (!hit) {
+            return false;
+        }
+        for (const auto& option : specialOptionButtons) {
+            if (option && option->Owner().ActiveInHierarchy() &&
+                hit->GetTransform().IsChildOf(&option->GetTransform())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < engine::Input::GetTouchCount(); ++i) {
+        engine::Touch touch = engine::Input::GetTouch(i);
+        if (touch.phase == engine::TouchPhase::Began && onOption(touch.position)) {
+            return true;
+        }
+    }
+    return engine::Input::GetMouseButtonDown(0) && onOption(engine::Input::MousePosition());
+}
+
+void DialogueManager::ProcessSpecialOption(int index) {
+    engine::Log::Info("Processing Special Option " + std::to_string(index));
+    HideSpecialOptions();
     if (story) {
         if (auto jumped = story->ChoosePathString("node_option_" + std::to_string(index));
             !jumped) {

@@ -184,5 +184,62 @@ TEST_F(AssistTest, ASpecialOptionSendsTheStoryDownItsPath) {
     EXPECT_EQ(Line(), "Anda memilih layanan kilat.");
 }
 
+/// The paid offer of offers.ink on screen, tapped through the input as a finger would.
+class OfferTest : public DialogueTest {
+protected:
+    void OpenOffer() {
+        Model().Coins = 1000;
+        Start("offers");
+        TapLine();
+        ASSERT_EQ(Line(), "Pilih di layar.");
+        ASSERT_TRUE(Shown("Special0"));
+    }
+    void FingerOn(const std::string& name) {
+        engine::SceneObject* o = Find(name);
+        ASSERT_NE(o, nullptr);
+        runner.Tap(engine::ui::UiQuery::ScreenRect(*o)->Center());
+        runner.Step();
+    }
+};
+
+TEST_F(OfferTest, ATappedOfferPlaysItsOwnLineNextAndCharges) {
+    OpenOffer();
+    FingerOn("Special0");
+    EXPECT_EQ(Line(), "Pilih di layar.") << "the tap on the offer must not also advance";
+    EXPECT_FALSE(Shown("Special0"));
+    TapLine();
+    EXPECT_EQ(Line(), "Anda memilih layanan cepat.");
+    EXPECT_EQ(Model().Coins, 850);
+    TapLine();
+    EXPECT_EQ(Line(), "Selesai.");
+}
+
+TEST_F(OfferTest, TappingOnDeclinesAndTheOfferIsGoneFromLaterQuestions) {
+    OpenOffer();
+    TapLine();
+    EXPECT_EQ(Line(), "Tidak jadi.");
+    EXPECT_FALSE(Shown("Special0"));
+    TapLine();
+    TapLine();
+    ASSERT_TRUE(Shown("Choices"));
+    EXPECT_FALSE(Shown("Special0"));
+    EXPECT_EQ(Model().Coins, 1000);
+}
+
+TEST_F(OfferTest, AnOfferTheConversationEndsOnIsGoneFromTheNext) {
+    Model().Coins = 1000;
+    Start("offers");
+    JumpTo("last_offer");
+    TapLine();
+    ASSERT_EQ(Line(), "Pilih terakhir.");
+    ASSERT_TRUE(Shown("Special0"));
+    TapLine();
+    EXPECT_FALSE(Dialogue().IsDialogueRunning);
+    EXPECT_FALSE(Shown("Special0"));
+    Start("three");
+    EXPECT_FALSE(Shown("Special0"));
+    EXPECT_EQ(Model().Coins, 1000);
+}
+
 }  // namespace
 }  // namespace game

@@ -186,6 +186,9 @@ private:
     bool CorrectIndexIsShownChoice() const;
     void RefuseAssist();
     void SpecialOption(int index, const std::vector<std::string>* arguments);
+    void HideSpecialOptions();
+    /// Whether a finger or the mouse went down this frame on a shown special option button.
+    bool PressOnSpecialOption() const;
 
     std::optional<engine::ink::Story> story;
     std::string chapterName;
