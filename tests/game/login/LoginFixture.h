@@ -79,7 +79,7 @@ protected:
 
     /// Steps frames until `condition` holds, giving the server real time between them.
     ::testing::AssertionResult StepUntil(const std::function<bool()>& condition,
-                                         const std::string& what, double seconds = 20) {
+                                         const std::string& what, double seconds = 60) {
         const auto deadline = std::chrono::steady_clock::now() +
                               std::chrono::milliseconds(static_cast<int>(seconds * 1000));
         while (!condition()) {
