@@ -89,8 +89,8 @@ def sox(*args):
     subprocess.run(["sox", "-R", *args], check=True, stderr=subprocess.PIPE)
 
 
-def make(name, spec, out_dir, work):
-    combine, parts, effects, peak = spec
+def make(name, recipe, out_dir, work):
+    combine, parts, effects, peak = recipe
     files = []
     for i, part in enumerate(parts):
         part_file = os.path.join(work, f"{name}_{i}.wav")

@@ -6,43 +6,8 @@ stretch are drawn small and used as nine-slice sprites (their border is set in t
 
     tools/hud/make_sprites.py [OUT_DIR]     (default: content/sprites/hud)
 """
-import os
-import subprocess
-import sys
-import tempfile
-
-NAVY = "#1E3A5F"
-DEEP = "#142A45"
-TEAL = "#17A2A8"
-TEAL_DARK = "#0F7F85"
-SEA = "#3D8FC6"
-SEA_LIGHT = "#6FB3E0"
-SAND = "#F2E3C2"
-ORANGE = "#F29E38"
-RED = "#E0554A"
-GREEN = "#4CB86B"
-GREY = "#636578"
-LIGHT = "#EEF3F8"
-WHITE = "#FFFFFF"
-GOLD = "#F5C242"
-GOLD_DARK = "#D9982B"
-FONT = "font-family='Noto Sans' font-weight='bold'"
-
-SPRITES = {}
-
-
-def sprite(name, width, height, scale=1.0):
-    """Registers a drawing of width x height units, rendered at `scale` pixels per unit
-    (large backgrounds are rendered small: they decode faster and stretch without harm)."""
-    def register(draw):
-        SPRITES[name] = (width, height, scale, draw)
-        return draw
-    return register
-
-
-def svg(width, height, body):
-    return (f"<svg xmlns='http://www.w3.org/2000/svg' width='{width}' height='{height}' "
-            f"viewBox='0 0 {width} {height}'>{body}</svg>")
+from flat_sprites import (DEEP, FONT, GOLD, GOLD_DARK, GREEN, LIGHT, NAVY, ORANGE, RED, SEA,
+                          SEA_LIGHT, TEAL, TEAL_DARK, WHITE, glyph, render_all, sprite, svg)
 
 
 # Nine-slice frames (white: the scene tints them). Corners are 24 px of a 96 px square.
@@ -526,24 +491,5 @@ def cover_day():
             sea_waves(1000, 430, 3, SEA_LIGHT) + office_building(380, 200, 1.3))
 
 
-def render(name, width, height, scale, body, out_dir, work):
-    source = os.path.join(work, name + ".svg")
-    with open(source, "w", encoding="utf-8") as f:
-        f.write(svg(width, height, body))
-    target = os.path.join(out_dir, name + ".png")
-    subprocess.run(["rsvg-convert", "-w", str(round(width * scale)), "-h",
-                    str(round(height * scale)), "-o", target, source], check=True)
-
-
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content", "sprites", "hud")
-    os.makedirs(out_dir, exist_ok=True)
-    with tempfile.TemporaryDirectory() as work:
-        for name, (width, height, scale, draw) in sorted(SPRITES.items()):
-            render(name, width, height, scale, draw(), out_dir, work)
-    print(f"{len(SPRITES)} sprites in {out_dir}")
-
-
 if __name__ == "__main__":
-    main()
+    render_all("hud")

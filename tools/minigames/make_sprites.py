@@ -8,47 +8,16 @@ tutorial pages are drawn at 1600 x 900 units and rendered at 960 x 540 pixels.
     tools/minigames/make_sprites.py [OUT_DIR]     (default: content/sprites/minigames)
 """
 import os
-import subprocess
 import sys
-import tempfile
 
-NAVY = "#1E3A5F"
-DEEP = "#142A45"
-TEAL = "#17A2A8"
-SEA = "#3D8FC6"
-SEA_LIGHT = "#6FB3E0"
-SAND = "#F2E3C2"
-ORANGE = "#F29E38"
-RED = "#E0554A"
-GREEN = "#4CB86B"
-GREY = "#636578"
-LIGHT = "#EEF3F8"
-WHITE = "#FFFFFF"
-GOLD = "#F5C242"
-INK = "#2B2D42"
-FONT = "font-family='Noto Sans' font-weight='bold'"
+# The palette and the renderer are the HUD's (tools/hud/flat_sprites.py).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "hud"))
+from flat_sprites import (FONT, GOLD, GREEN, GREY, INK, LIGHT, NAVY, ORANGE, RED,  # noqa: E402
+                          SEA, SEA_LIGHT, TEAL, WHITE, glyph, render_all, sprite)
+
 
 # The puzzle's piece colours (colour schemes 0 to 3 of the field).
 PIECE = ["#E53B3B", "#4F8CC1", "#91C93B", "#FFD511"]
-
-SPRITES = {}
-
-
-def sprite(name, width, height, scale=1.0):
-    def register(draw):
-        SPRITES[name] = (width, height, scale, draw)
-        return draw
-    return register
-
-
-def svg(width, height, body):
-    return (f"<svg xmlns='http://www.w3.org/2000/svg' width='{width}' height='{height}' "
-            f"viewBox='0 0 {width} {height}'>{body}</svg>")
-
-
-def glyph(body, stroke=12):
-    return (f"<g fill='none' stroke='{WHITE}' stroke-width='{stroke}' stroke-linecap='round' "
-            f"stroke-linejoin='round'>{body}</g>")
 
 
 # --- Glyphs (white, tinted by the scenes) ---------------------------------------------------
@@ -319,25 +288,5 @@ def tut_totem_3():
     return page("Jangan kelebihan!", body, "Satu ketukan terlalu banyak: soal gagal, beruntun hilang")
 
 
-def render(name, width, height, scale, body, out_dir, work):
-    source = os.path.join(work, name + ".svg")
-    with open(source, "w", encoding="utf-8") as f:
-        f.write(svg(width, height, body))
-    target = os.path.join(out_dir, name + ".png")
-    subprocess.run(["rsvg-convert", "-w", str(round(width * scale)), "-h",
-                    str(round(height * scale)), "-o", target, source], check=True)
-
-
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content", "sprites",
-                                                                 "minigames")
-    os.makedirs(out_dir, exist_ok=True)
-    with tempfile.TemporaryDirectory() as work:
-        for name, (width, height, scale, draw) in sorted(SPRITES.items()):
-            render(name, width, height, scale, draw(), out_dir, work)
-    print(f"{len(SPRITES)} sprites in {out_dir}")
-
-
 if __name__ == "__main__":
-    main()
+    render_all("minigames")

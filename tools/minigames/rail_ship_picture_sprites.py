@@ -10,44 +10,18 @@ differ in a few details only.
 """
 import os
 import random
-import subprocess
 import sys
-import tempfile
 
-NAVY = "#1E3A5F"
-DEEP = "#142A45"
-TEAL = "#17A2A8"
-SEA = "#3D8FC6"
-SEA_LIGHT = "#6FB3E0"
+# The palette and the renderer are the HUD's (tools/hud/flat_sprites.py).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "hud"))
+from flat_sprites import (DEEP, FONT, GOLD, GOLD_DARK, GREEN, GREY, LIGHT, NAVY,  # noqa: E402
+                          ORANGE, RED, SEA, SEA_LIGHT, TEAL, WHITE, render_all, sprite)
+
 SEA_DEEP = "#2F76A8"
-SAND = "#F2E3C2"
-ORANGE = "#F29E38"
-RED = "#E0554A"
-GREEN = "#4CB86B"
 GRASS = "#8CC084"
 GRASS_DARK = "#6FA866"
-GREY = "#636578"
-LIGHT = "#EEF3F8"
-WHITE = "#FFFFFF"
-GOLD = "#F5C242"
-GOLD_DARK = "#D9982B"
 YELLOW = "#F2C94C"
 BLUE = "#3D7DD8"
-FONT = "font-family='Noto Sans' font-weight='bold'"
-
-SPRITES = {}
-
-
-def sprite(name, width, height, scale=1.0):
-    def register(draw):
-        SPRITES[name] = (width, height, scale, draw)
-        return draw
-    return register
-
-
-def svg(width, height, body):
-    return (f"<svg xmlns='http://www.w3.org/2000/svg' width='{width}' height='{height}' "
-            f"viewBox='0 0 {width} {height}'>{body}</svg>")
 
 
 def text(x, y, value, size, color=NAVY, anchor="middle"):
@@ -400,25 +374,5 @@ for _name, (_title, _lines, _art) in TUTORIALS.items():
     sprite(_name, 1600, 900, 0.6)(lambda t=_title, l=_lines, a=_art: page(t, l, a))
 
 
-def render(name, width, height, scale, body, out_dir, work):
-    source = os.path.join(work, name + ".svg")
-    with open(source, "w", encoding="utf-8") as f:
-        f.write(svg(width, height, body))
-    target = os.path.join(out_dir, name + ".png")
-    subprocess.run(["rsvg-convert", "-w", str(round(width * scale)), "-h",
-                    str(round(height * scale)), "-o", target, source], check=True)
-
-
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out_dir = (sys.argv[1] if len(sys.argv) > 1
-               else os.path.join(root, "content", "sprites", "minigames"))
-    os.makedirs(out_dir, exist_ok=True)
-    with tempfile.TemporaryDirectory() as work:
-        for name, (width, height, scale, draw) in sorted(SPRITES.items()):
-            render(name, width, height, scale, draw(), out_dir, work)
-    print(f"{len(SPRITES)} sprites in {out_dir}")
-
-
 if __name__ == "__main__":
-    main()
+    render_all("minigames")
