@@ -205,8 +205,9 @@ private:
             return;
         }
         parser_->body_limit(limit);
-        if (beast::iequals(header[http::field::expect], "100-continue")) {
-            // Clients that ask may wait before sending the body; tell them to go on.
+        // Clients that ask may wait before sending the body; tell them to go on. HTTP/1.0 has
+        // no interim answers, so its clients' expectation is ignored (RFC 9110, 10.1.1).
+        if (header.version() >= 11 && beast::iequals(header[http::field::expect], "100-continue")) {
             continue_.emplace(http::status::continue_, header.version());
             Lowest().expires_after(shared_.Settings.WriteTimeout);
             http::async_write(

@@ -119,6 +119,13 @@ TEST_P(HttpTest, ClientsThatExpectContinueAreToldToSendTheBody) {
     EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 100 Continue");
     ASSERT_TRUE(connection.Send("garbage"));
     EXPECT_EQ(StatusLine(connection.ReadResponse(5s)), "HTTP/1.1 200 OK");
+
+    // HTTP/1.0 knows no interim answers: its client gets the answer to its request alone.
+    RawConnection old(server_->Port());
+    ASSERT_TRUE(
+        old.Send("POST /save/submitsave/ HTTP/1.0\r\nHost: x\r\nContent-Length: 7\r\n"
+                 "Expect: 100-continue\r\n\r\ngarbage"));
+    EXPECT_EQ(StatusLine(old.ReadResponse(5s)), "HTTP/1.1 200 OK");
 }
 
 TEST_P(HttpTest, HundredsOfIdleAndSlowConnectionsDoNotDelayALogin) {
