@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DemoScene.h"
 #include "DevNavScene.h"
@@ -24,6 +25,7 @@
 #include "game/app/DevReload.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
+#include "game/autoplay/AutoplayDriver.h"
 #include "game/core/GameData.h"
 
 namespace {
@@ -48,6 +50,9 @@ struct GameOptions {
     std::optional<std::uint32_t> seed;
     bool dev = false;
     int devCoins = 0;
+    bool autoplay = false;
+    int days = 0;
+    bool window = false;
 };
 
 void AddOptions(CLI::App& cli, GameOptions& args) {
@@ -100,6 +105,20 @@ void AddOptions(CLI::App& cli, GameOptions& args) {
                    "With --dev-dialogue: the player's coins, to buy the assists (default 0)")
         ->check(CLI::NonNegativeNumber)
         ->needs(devDialogueOption);
+    auto* autoplayFlag =
+        cli.add_flag("--autoplay", args.autoplay,
+                     "Let the bot play a whole run from the splash (headless unless --window), "
+                     "print a summary and exit: 0 when it finished, 1 when it stalled")
+            ->excludes("--play-script")
+            ->excludes("--dev-scene")
+            ->excludes("--dev-minigame");
+    cli.add_option("--days", args.days,
+                   "With --autoplay: play this many working days, then log out (default: the "
+                   "whole run)")
+        ->check(CLI::PositiveNumber)
+        ->needs(autoplayFlag);
+    cli.add_flag("--window", args.window, "With --autoplay: play in the window at play speed")
+        ->needs(autoplayFlag);
     cli.add_flag("--dev", args.dev,
                  "Development: F5 recompiles the changed dialogue scripts and reloads them "
                  "into the running game (docs/writing-dialogue.md)");
@@ -114,6 +133,9 @@ std::unique_ptr<engine::AppBackend> MakeBackend(const GameOptions& args, bool sc
     app.maxSeconds = args.seconds;
     if (args.headless) {
         app.clock = engine::ClockMode::FixedStep;
+        // The bot's run repeats for a seed only when the server's answers do not depend on
+        // how fast it was.
+        app.awaitNetwork = args.autoplay;
         if (args.frames == 0 && args.seconds == 0 && !scripted) {
             app.maxSeconds = kDefaultHeadlessSeconds;
         }
@@ -167,6 +189,63 @@ engine::Status StartFirstScene(const GameOptions& args, engine::World& world) {
     return {};
 }
 
+/// The input path of scripted play: SDL's queue in the window, else the world's input.
+std::unique_ptr<engine::PlayInput> MakePlayInput(engine::World& world, engine::SdlBackend* window) {
+    if (window) {
+        return std::make_unique<engine::SdlPlayInput>(*window);
+    }
+    return std::make_unique<engine::StatePlayInput>(world);
+}
+
+/// What the server stored for `account`, when the game runs its own server.
+std::optional<std::vector<game::autoplay::StoredSession>> ReadServerView(
+    const engine::Result<game::ServerConnection>& server, const std::string& account) {
+    if (!server) {
+        return std::nullopt;
+    }
+    auto stored = server->StoredResults();
+    if (!stored) {
+        return std::nullopt;
+    }
+    if (!*stored) {
+        engine::Log::Error(stored->Message());
+        return std::nullopt;
+    }
+    std::vector<game::autoplay::StoredSession> sessions;
+    for (const auto& row : stored->Value()) {
+        if (row.Wemp == account) {
+            sessions.push_back(
+                {row.EventId, row.SessionId, row.Points, row.PlaySessionSubmittedAt.has_value()});
+        }
+    }
+    return sessions;
+}
+
+/// Lets the bot play the run, then prints its summary with the server's view of it; 0 when
+/// the bot finished.
+int RunAutoplay(const GameOptions& args, engine::World& world,
+                std::unique_ptr<engine::AppBackend> backend, const engine::AppOptions& options,
+                engine::SdlBackend* window, const engine::Result<game::ServerConnection>& server) {
+    engine::App app(world, std::move(backend), options);
+    std::unique_ptr<engine::PlayInput> input = MakePlayInput(world, window);
+    game::autoplay::AutoplayOptions bot;
+    bot.days = args.days;
+    bot.seed = args.seed.value_or(0);
+    game::autoplay::AutoplayDriver driver(world, *input, bot, std::cout);
+    app.SetFrameDriver(&driver);
+    engine::Status run = app.Run();
+    driver.RunEnded();
+    if (!run) {
+        engine::Log::Error(run.Message());
+    }
+    engine::Log::Info("Stopped after " + std::to_string(app.FramesRun()) + " frames");
+    game::autoplay::RunSummary& summary = driver.Summary();
+    summary.account = bot.employeeNumber;
+    summary.server = ReadServerView(server, bot.employeeNumber);
+    summary.Print(std::cout);
+    return run && driver.Succeeded() ? 0 : 1;
+}
+
 /// Runs the frame loop (driven by the play script when there is one) and gives the exit
 /// status: 0 when the run, its script and its screenshot all succeeded.
 int Run(const GameOptions& args, engine::World& world, std::unique_ptr<engine::AppBackend> backend,
@@ -176,9 +255,7 @@ int Run(const GameOptions& args, engine::World& world, std::unique_ptr<engine::A
     std::unique_ptr<engine::PlayInput> playInput;
     std::unique_ptr<engine::PlayScriptRunner> player;
     if (script) {
-        playInput = window ? std::unique_ptr<engine::PlayInput>(
-                                 std::make_unique<engine::SdlPlayInput>(*window))
-                           : std::make_unique<engine::StatePlayInput>(world);
+        playInput = MakePlayInput(world, window);
         player =
             std::make_unique<engine::PlayScriptRunner>(std::move(*script), *playInput, std::cout);
         app.SetFrameDriver(player.get());
@@ -209,6 +286,9 @@ int main(int argc, char** argv) {
     AddOptions(cli, args);
     CLI11_PARSE(cli, argc, argv);
     args.screenSizeGiven = cli.count("--width") > 0 || cli.count("--height") > 0;
+    if (args.autoplay && !args.window) {
+        args.headless = true;
+    }
     // A malformed script is refused before anything starts.
     std::optional<engine::PlayScript> script;
     if (!args.playScript.empty()) {
@@ -244,10 +324,13 @@ int main(int argc, char** argv) {
 
     engine::AppOptions options;
     engine::SdlBackend* window = nullptr;
-    auto backend = MakeBackend(args, script.has_value(), world, options, window);
+    auto backend = MakeBackend(args, script.has_value() || args.autoplay, world, options, window);
     if (engine::Status started = StartFirstScene(args, world); !started) {
         engine::Log::Error(started.Message());
         return 1;
+    }
+    if (args.autoplay) {
+        return RunAutoplay(args, world, std::move(backend), options, window, server);
     }
     return Run(args, world, std::move(backend), options, window, std::move(script));
 }

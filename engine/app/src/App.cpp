@@ -76,6 +76,8 @@ Status App::Run() {
         }
         if (options_.clock == ClockMode::RealTime) {
             clock_->SleepUntil(start + FramePeriod());
+        } else if (options_.awaitNetwork && WaitsForNetwork()) {
+            world_.GetSystem<HttpClient>()->FinishPending();
         } else if (WaitsForNetwork()) {
             // A server answers in real time: while a request is in flight a fixed step lasts
             // its time, so that a wait of N seconds gives the server N seconds, as in play.

@@ -155,6 +155,16 @@ void HttpClient::Poll() {
     }
 }
 
+void HttpClient::FinishPending() {
+    constexpr int kPollMilliseconds = 100;
+    while (!impl_->transfers.empty()) {
+        Poll();
+        if (!impl_->transfers.empty()) {
+            curl_multi_poll(impl_->multi, nullptr, 0, kPollMilliseconds, nullptr);
+        }
+    }
+}
+
 std::size_t HttpClient::Pending() const {
     return impl_->transfers.size();
 }

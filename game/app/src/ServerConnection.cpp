@@ -5,6 +5,7 @@
 #include "game/server/ClientConfig.h"
 #include "gameserver/Demo.h"
 #include "gameserver/Server.h"
+#include "gameserver/store/Store.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,28 @@ engine::Result<ServerConnection> ServerConnection::Open(
     world.Service<ServerSettings>().Configure(std::move(config));
     engine::Log::Info("Game server: " + baseUrl + " (" + origin + ")");
     return ServerConnection(std::move(baseUrl), std::move(embedded));
+}
+
+std::optional<engine::Result<std::vector<gameserver::store::SessionResult>>>
+ServerConnection::StoredResults() const {
+    using Rows = std::vector<gameserver::store::SessionResult>;
+    if (!embedded_) {
+        return std::nullopt;
+    }
+    Rows rows;
+    engine::Status read =
+        embedded_->Store().Read([&rows](gameserver::store::Transaction& transaction) {
+            auto results = transaction.Results();
+            if (!results) {
+                return results.ToStatus();
+            }
+            rows = std::move(results.Value());
+            return engine::Status();
+        });
+    if (!read) {
+        return engine::Result<Rows>::Error("Results not read: " + read.Message());
+    }
+    return engine::Result<Rows>(std::move(rows));
 }
 
 }  // namespace game

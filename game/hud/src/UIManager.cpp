@@ -88,7 +88,18 @@ void UIManager::ShowConfirmInteraction(const std::string& imageName,
 }
 
 void UIManager::ToggleUIElements(bool toActive) {
-    StartRoutine(ToggleUIEnumerator(toActive));
+    // A conversation over within a second must not have the bars hidden after they came back:
+    // the newer toggle wins over the one still under way.
+    if (toggleRoutine_.Status()) {
+        StopRoutine(toggleRoutine_);
+    }
+    for (engine::SceneObject* o :
+         {TopPanel.Get(), BottomPanel.Get(), ButtonRecenter ? &ButtonRecenter->Owner() : nullptr}) {
+        if (o) {
+            engine::Tween::KillAll(*o);
+        }
+    }
+    toggleRoutine_ = StartRoutine(ToggleUIEnumerator(toActive));
 }
 
 engine::Routine UIManager::ToggleUIEnumerator(bool toActive) {

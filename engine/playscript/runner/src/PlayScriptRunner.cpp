@@ -5,9 +5,9 @@
 #include <ostream>
 #include <utility>
 
-#include "ScreenReading.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/playscript/ScreenReading.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiQuery.h"

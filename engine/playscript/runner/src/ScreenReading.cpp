@@ -1,5 +1,5 @@
 // Finding what a play script names on screen, and describing the screen when a line fails.
-#include "ScreenReading.h"
+#include "engine/playscript/ScreenReading.h"
 
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace {
 namespace UiQuery = ui::UiQuery;
 
 /// The shown, non-empty texts under a canvas, in drawing order.
-std::vector<ui::Text*> ShownTexts(const ui::Canvas& canvas) {
+std::vector<ui::Text*> TextsShownOn(const ui::Canvas& canvas) {
     std::vector<ui::Text*> shown;
     for (ui::Text* text : canvas.Owner().GetComponentsInChildren<ui::Text>()) {
         if (text->IsActiveAndEnabled() && UiQuery::IsShown(text->Owner()) &&
@@ -46,7 +46,7 @@ SceneObject* FindWidget(World& world, std::string_view pathNameOrText) {
         return named;
     }
     for (ui::Canvas* canvas : ShownCanvases(world)) {
-        for (ui::Text* text : ShownTexts(*canvas)) {
+        for (ui::Text* text : TextsShownOn(*canvas)) {
             if (text->PlainText() == pathNameOrText) {
                 return &text->Owner();
             }
@@ -63,7 +63,7 @@ std::string DescribeScreen(World& world) {
     const ui::Canvas& top = *canvases.front();
     std::string out =
         "  on screen (canvas " + QuotePlayArgument(UiQuery::PathOf(top.Owner())) + "):\n";
-    std::vector<ui::Text*> texts = ShownTexts(top);
+    std::vector<ui::Text*> texts = TextsShownOn(top);
     if (texts.empty()) {
         out += "    no text is shown\n";
     }
@@ -72,6 +72,16 @@ std::string DescribeScreen(World& world) {
                QuotePlayArgument(text->PlainText()) + "\n";
     }
     return out;
+}
+
+std::vector<std::pair<std::string, std::string>> ShownTexts(World& world) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (ui::Canvas* canvas : ShownCanvases(world)) {
+        for (const ui::Text* text : TextsShownOn(*canvas)) {
+            shown.emplace_back(UiQuery::PathOf(text->Owner()), text->PlainText());
+        }
+    }
+    return shown;
 }
 
 }  // namespace engine::playscript

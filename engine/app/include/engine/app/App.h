@@ -27,6 +27,10 @@ struct AppOptions {
     double maxSeconds = 0;
     /// RealTime: a longer frame (a stall, a debugger stop) counts as this many seconds.
     float maxFrameSeconds = 0.25f;
+    /// FixedStep: after each frame the requests in flight are run to their answers, so that
+    /// an answer always arrives on the frame after its request and a run repeats exactly
+    /// (instead of a frame lasting its real time while a request is in flight).
+    bool awaitNetwork = false;
 };
 
 /// Frames per second of the platform default target frame rate (-1) on desktop.

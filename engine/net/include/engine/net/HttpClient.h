@@ -77,6 +77,11 @@ public:
     void Poll();
     /// Number of requests still in flight.
     std::size_t Pending() const;
+    /// Runs the requests in flight until each has its answer (or has failed on its own
+    /// timeout), blocking; the answers are seen on the next poll as if they had just arrived.
+    /// Runs without a clock of their own use it, so that an answer never depends on how fast
+    /// the server was.
+    void FinishPending();
 
     void BeginFrame() override { Poll(); }
 

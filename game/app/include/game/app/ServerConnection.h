@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Result.h"
 #include "engine/core/World.h"
+#include "gameserver/store/Records.h"
 
 namespace gameserver {
 class Server;
@@ -41,6 +44,10 @@ public:
     const std::string& BaseUrl() const { return baseUrl_; }
     /// True when the game runs its own server.
     bool IsEmbedded() const { return embedded_ != nullptr; }
+    /// The results the embedded server stored (latest scores and play sessions per employee
+    /// and session), read from its store; none for a server of a client configuration.
+    std::optional<engine::Result<std::vector<gameserver::store::SessionResult>>> StoredResults()
+        const;
 
 private:
     ServerConnection(std::string baseUrl, std::unique_ptr<gameserver::Server> embedded);

@@ -84,6 +84,8 @@ protected:
 
 private:
     engine::Routine ToggleUIEnumerator(bool toActive);
+
+    engine::RoutineHandle toggleRoutine_;
 };
 
 }  // namespace game
