@@ -29,10 +29,15 @@ constexpr double kIdleLookSeconds = 0.05;
 constexpr double kPanelPause = 0.3;
 /// Seconds given to reach a character before the bot tries another.
 constexpr double kTargetSeconds = 12;
-/// Seconds on a map with nobody to talk to before the bot travels.
+/// Seconds on a map with nobody to talk to before the bot travels, and the least time
+/// between two such trips (passers-by come and go meanwhile).
 constexpr double kIdleSeconds = 5;
+constexpr double kIdleTripSeconds = 20;
 /// Minutes of the day after which the bot takes the day's trip to the other map.
 constexpr int kTripAfterMinutes = 240;
+
+/// What the retry assist says after a wrong answer.
+constexpr const char* kRetryMessage = "Anda salah,coba sekali lagi";
 
 const char* const kLoadingCovers[] = {"loadingDefault", "loadingScroll", "loadingWeek",
                                       "loadingDay"};
@@ -97,10 +102,15 @@ bool Bot::WatchStall(double now) {
     }
     std::size_t seen = screen_.Fingerprint();
     engine::Vec3 player;
+    // Walking characters change the picture though no text changes.
+    for (NPC* npc : world_.FindObjectsOfType<NPC>()) {
+        const engine::Vec3 at = npc->Owner().GetTransform().Position();
+        seen = seen * 31 +
+               std::hash<int>{}(static_cast<int>(at.x * 10) * 7919 + static_cast<int>(at.z * 10));
+    }
     if (walker_.PlayerPosition(player)) {
-        // A walk changes the picture though no text changes.
-        seen ^= std::hash<int>{}(static_cast<int>(player.x * 10) * 7919 +
-                                 static_cast<int>(player.z * 10));
+        seen = seen * 31 + std::hash<int>{}(static_cast<int>(player.x * 10) * 7919 +
+                                            static_cast<int>(player.z * 10));
     }
     if (seen != fingerprint_) {
         fingerprint_ = seen;
@@ -287,6 +297,11 @@ bool Bot::Popups() {
         const std::string text = screen_.Text("popupText");
         const bool final = text == DayEndMessage(DayEndOutcome::EndOfRun) ||
                            text == DayEndMessage(DayEndOutcome::AssessmentComplete);
+        if (text == kRetryMessage) {
+            // The retry assist caught a wrong answer: the question comes again.
+            TapWidget("popupOk", kPanelPause);
+            return true;
+        }
         if (!final) {
             Fail("a popup it does not know: \"" + text + "\"");
             return true;
@@ -432,8 +447,9 @@ void Bot::OnTheMap(double now) {
         // Nobody left here: the other map, once a while has passed (passers-by come and go).
         if (noTargetSince_ < 0) {
             noTargetSince_ = now;
-        } else if (now - noTargetSince_ > kIdleSeconds) {
+        } else if (now - noTargetSince_ > kIdleSeconds && now - lastIdleTrip_ > kIdleTripSeconds) {
             noTargetSince_ = -1;
+            lastIdleTrip_ = now;
             TapWidget("mapButton", kPanelPause);
         }
         return;

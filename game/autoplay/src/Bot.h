@@ -90,6 +90,7 @@ private:
     double targetSince_ = 0;
     std::set<const NPC*> skipped_;
     double noTargetSince_ = -1;
+    double lastIdleTrip_ = -1000;
 
     /// The question being answered: its assist decided, and the assist waiting for its panel.
     bool assistDecided_ = false;

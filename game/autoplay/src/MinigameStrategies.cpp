@@ -45,7 +45,7 @@ void MinigameStrategies::Reset() {
 
 std::optional<MinigameResult> MinigameStrategies::Play(const std::string& id, double now) {
     Minigame* game = world_.FindObjectOfType<Minigame>();
-    if (!game || left_ || now < nextMove_) {
+    if (!game || now < nextMove_) {
         return std::nullopt;
     }
     if (game->popupGameOver && UiQuery::IsShown(*game->popupGameOver)) {
@@ -53,7 +53,12 @@ std::optional<MinigameResult> MinigameStrategies::Play(const std::string& id, do
         if (!exit) {
             return std::nullopt;
         }
+        // Tapped again while the panel still opens and the tap does not take.
         hands_.Tap(*exit);
+        nextMove_ = now + kDragPause;
+        if (left_) {
+            return std::nullopt;
+        }
         left_ = true;
         return MinigameResult{
             id, game->popupScoreText ? UiQuery::TextOf(game->popupScoreText->Owner()) : "",

@@ -448,5 +448,21 @@ TEST_F(HudTest, TheBarsAndButtonsHideDuringAConversationAndComeBack) {
     EXPECT_EQ(Find("ButtonRecenter")->GetTransform().LocalScale(), (engine::Vec3{1, 1, 1}));
 }
 
+// A conversation with a passer-by can be read through in a fraction of a second: the bars
+// come back for good, not hidden again when the first toggle's wait runs out.
+TEST_F(HudTest, BarsShownAgainWithinASecondOfHidingStayShown) {
+    StartGame();
+    for (float gap : {0.1f, 0.6f}) {
+        Hud().ToggleUIElements(false);
+        runner.StepSeconds(gap);
+        Hud().ToggleUIElements(true);
+        runner.StepSeconds(2);
+        EXPECT_TRUE(Shown("TopPanel")) << "shown again after " << gap << " s";
+        EXPECT_TRUE(Shown("BottomPanel")) << "shown again after " << gap << " s";
+        EXPECT_TRUE(Shown("ButtonRecenter")) << "shown again after " << gap << " s";
+        EXPECT_FLOAT_EQ(Find("TopPanel")->GetTransform().LocalScale().y, 1);
+    }
+}
+
 }  // namespace
 }  // namespace game
