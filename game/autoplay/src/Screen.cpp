@@ -14,8 +14,26 @@ namespace game::autoplay {
 
 namespace UiQuery = engine::ui::UiQuery;
 
+engine::SceneObject* Screen::Named(std::string_view name) const {
+    // The bot looks for the same few dozen widgets many times a second: each is looked up in
+    // the scenes once, and again only when its object is gone (its scene was unloaded).
+    auto known = named_.find(name);
+    if (known != named_.end() && known->second) {
+        return known->second.Get();
+    }
+    engine::SceneObject* widget = UiQuery::Find(world_, name);
+    if (widget) {
+        named_.insert_or_assign(std::string(name), engine::Ref<engine::SceneObject>(widget));
+    }
+    return widget;
+}
+
 engine::SceneObject* Screen::Shown(std::string_view name) const {
-    engine::SceneObject* widget = engine::playscript::FindWidget(world_, name);
+    engine::SceneObject* widget = Named(name);
+    if (!widget) {
+        // No object of that name: a text that reads so, as a script's tap on a label.
+        widget = engine::playscript::FindWidget(world_, name);
+    }
     return widget && UiQuery::IsShown(*widget) ? widget : nullptr;
 }
 
@@ -40,7 +58,7 @@ std::optional<engine::Vec2> Screen::Tappable(const engine::SceneObject* object) 
 }
 
 std::string Screen::Text(std::string_view name) const {
-    engine::SceneObject* widget = UiQuery::Find(world_, name);
+    engine::SceneObject* widget = Named(name);
     return widget ? UiQuery::TextOf(*widget) : std::string();
 }
 

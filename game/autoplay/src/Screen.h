@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -16,7 +19,8 @@ class Screen {
 public:
     explicit Screen(engine::World& world) : world_(world) {}
 
-    /// The widget of that path or name, or the text it reads, when it is shown; else nullptr.
+    /// The widget of that path or name when it is shown; when no object has that name, a
+    /// shown text that reads so; else nullptr.
     engine::SceneObject* Shown(std::string_view name) const;
     /// The middle of that widget on screen when it is shown and takes taps (it is no control,
     /// or it lies on an interactable one).
@@ -34,7 +38,11 @@ public:
     std::size_t Fingerprint() const;
 
 private:
+    /// The object of that path or name (hidden or not), or nullptr.
+    engine::SceneObject* Named(std::string_view name) const;
+
     engine::World& world_;
+    mutable std::map<std::string, engine::Ref<engine::SceneObject>, std::less<>> named_;
 };
 
 }  // namespace game::autoplay

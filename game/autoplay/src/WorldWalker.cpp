@@ -69,6 +69,19 @@ bool WorldWalker::OnSafeArea(engine::Vec3 screen) const {
            screen.y < 0.8f * h;
 }
 
+bool WorldWalker::Recentre(double now) {
+    engine::SceneObject* button = engine::ui::UiQuery::Find(world_, "ButtonRecenter");
+    std::optional<engine::Rect> rect = button && engine::ui::UiQuery::IsShown(*button)
+                                           ? engine::ui::UiQuery::ScreenRect(*button)
+                                           : std::nullopt;
+    if (!rect) {
+        return false;
+    }
+    hands_.Tap(rect->Center());
+    busyUntil_ = now + kRecentreSeconds;
+    return true;
+}
+
 WorldWalker::Move WorldWalker::Approach(NPC& npc, double now) {
     engine::Camera* camera = engine::Camera::Main();
     engine::Vec3 player;
@@ -82,6 +95,14 @@ WorldWalker::Move WorldWalker::Approach(NPC& npc, double now) {
     if (nearby && OnSafeArea(onScreen)) {
         hands_.Tap({onScreen.x, onScreen.y});
         return Move::TappedCharacter;
+    }
+    if (nearby) {
+        // Standing by the character, which lies under the HUD or off screen: the view
+        // re-centred on the avatar brings it into view.
+        if (now < busyUntil_) {
+            return Move::Waiting;
+        }
+        return Recentre(now) ? Move::Walking : Move::NoWay;
     }
     if (now < busyUntil_ && (AvatarWalking() || nearby || now < retryAt_)) {
         return Move::Waiting;
@@ -117,15 +138,8 @@ WorldWalker::Move WorldWalker::Approach(NPC& npc, double now) {
     const engine::Vec2 centre{w / 2, h / 2};
     const engine::Vec2 avatar{feet.x, feet.y};
     const float side = std::min(w, h);
-    if ((avatar - centre).Length() > 0.2f * side || feet.z <= 0) {
-        if (engine::SceneObject* recentre = engine::ui::UiQuery::Find(world_, "ButtonRecenter")) {
-            if (auto point = engine::ui::UiQuery::ScreenRect(*recentre);
-                point && engine::ui::UiQuery::IsShown(*recentre)) {
-                hands_.Tap(point->Center());
-                busyUntil_ = now + kRecentreSeconds;
-                return Move::Walking;
-            }
-        }
+    if (((avatar - centre).Length() > 0.2f * side || feet.z <= 0) && Recentre(now)) {
+        return Move::Walking;
     }
     engine::Vec2 toward = engine::Vec2{onScreen.x, onScreen.y} - avatar;
     if (side_ % 3 == 2) {

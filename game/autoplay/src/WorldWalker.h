@@ -48,6 +48,8 @@ private:
     MovementController* Avatar() const;
     bool AvatarWalking() const;
     bool OnSafeArea(engine::Vec3 screen) const;
+    /// Taps the HUD's re-centre button; false when it is not shown.
+    bool Recentre(double now);
 
     engine::World& world_;
     Hands& hands_;
