@@ -111,6 +111,21 @@ TEST_F(HttpClientTest, PostsExactlyTheGivenHeadersAndBodyAndCompletesOnALaterFra
     EXPECT_EQ(client.Pending(), 0u);
 }
 
+// A run on a fixed clock waits for the answers between frames: they are all there after
+// FinishPending, whatever the server's speed, and a request that fails ends it too.
+TEST_F(HttpClientTest, FinishPendingReturnsWithEveryAnswerInWithoutAFrame) {
+    HttpClient& client = HttpClient::Of(world);
+    auto ok = client.Post(server.Url("/ok"), {}, "one");
+    auto failed = client.Post(server.Url("/fail"), {}, "two");
+    client.FinishPending();
+    EXPECT_EQ(client.Pending(), 0u);
+    ASSERT_TRUE(ok->IsDone());
+    EXPECT_EQ(ok->Body(), "{\"Message\":\"ok\"}");
+    ASSERT_TRUE(failed->IsDone());
+    EXPECT_EQ(failed->Status(), 500);
+    client.FinishPending();  // nothing in flight: returns at once
+}
+
 TEST_F(HttpClientTest, FailuresCompleteWithAnErrorText) {
     struct Case {
         const char* name;
