@@ -110,8 +110,7 @@ void AddOptions(CLI::App& cli, GameOptions& args) {
                      "Let the bot play a whole run from the splash (headless unless --window), "
                      "print a summary and exit: 0 when it finished, 1 when it stalled")
             ->excludes("--play-script")
-            ->excludes("--dev-scene")
-            ->excludes("--dev-minigame");
+            ->excludes("--dev-scene");
     cli.add_option("--days", args.days,
                    "With --autoplay: play this many working days, then log out (default: the "
                    "whole run)")

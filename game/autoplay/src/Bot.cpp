@@ -462,6 +462,10 @@ void Bot::OnTheMap(double now) {
         case WorldWalker::Move::NoWay:
             skipped_.insert(target_.Get());
             target_ = nullptr;
+            if (walker_.HeldFast()) {
+                // The avatar cannot leave the spot it stands on: a trip takes it away.
+                TapWidget("mapButton", kPanelPause);
+            }
             break;
         default:
             break;

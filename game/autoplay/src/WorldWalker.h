@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "Hands.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+
+namespace engine {
+struct RaycastHit;
+}
 
 namespace game {
 class MovementController;
@@ -34,11 +40,14 @@ public:
 
     /// One step toward talking with `npc`; `now` is the game time.
     Move Approach(NPC& npc, double now);
+    /// The avatar got nowhere on any of the last walks, whatever it was sent to.
+    bool HeldFast() const { return heldFast_; }
     /// Forgets the walk under way (a new map, a new target).
     void Reset() {
         busyUntil_ = 0;
         retryAt_ = 0;
         side_ = 0;
+        heldFast_ = false;
     }
     /// The avatar's position, when there is one.
     bool PlayerPosition(engine::Vec3& position) const;
@@ -50,6 +59,15 @@ private:
     bool OnSafeArea(engine::Vec3 screen) const;
     /// Taps the HUD's re-centre button; false when it is not shown.
     bool Recentre(double now);
+    /// A screen point where a tap reaches the character (its own collider is the first the
+    /// finger's ray meets), clear of the HUD.
+    std::optional<engine::Vec2> AimAtCharacter(const NPC& npc) const;
+    /// A screen point where a tap lands on the floor at `spot`, clear of the HUD.
+    std::optional<engine::Vec2> AimAtFloor(engine::Vec3 spot) const;
+    /// What a tap at that screen point meets first, as the game's own tap handling sees it.
+    bool Reaches(engine::Vec2 screen, engine::RaycastHit& hit) const;
+    /// Taps there for the avatar to walk to.
+    Move Walk(engine::Vec2 screen, double now);
 
     engine::World& world_;
     Hands& hands_;
@@ -60,6 +78,7 @@ private:
     /// Where the avatar stood at the last walk, and which side of the character it tries.
     engine::Vec3 lastPlayer_;
     int side_ = 0;
+    bool heldFast_ = false;
     mutable engine::Ref<MovementController> avatar_;
 };
 
