@@ -260,6 +260,16 @@ TEST_F(PlayScriptRunnerTest, AFailedCheckEndsTheRunAndShowsWhatIsOnScreen) {
     EXPECT_FALSE(Has(out, "line 2")) << out;
 }
 
+TEST_F(PlayScriptRunnerTest, AFailureShowsTheTextsOfTheTopmostCanvasThatHasAny) {
+    // A fade over everything, shown and empty, as a loading screen between scenes is.
+    SceneObject& fade = world.CreateObjectWith<ui::RectTransform>("Fade");
+    fade.AddComponent<ui::Canvas>().sortingOrder = 10;
+    fade.AddComponent<ui::Image>();
+    std::string out = Play("expect text Status Salah\n");
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(Has(out, "  on screen (canvas \"Canvas\"):\n    Canvas/Status: \"Siap\"\n")) << out;
+}
+
 TEST_F(PlayScriptRunnerTest, ARunCutShortFailsAndSaysWhere) {
     std::string out = Play("wait 5\n", 10);
     EXPECT_EQ(exitCode, 1);
