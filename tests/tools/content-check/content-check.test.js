@@ -63,6 +63,16 @@ test('each script fixture reports its problem at its line', async (t) => {
   }
 });
 
+/// Replaces the first `from` in a file of the content, keeping the layout so lines stay put.
+const swap = (file, from, to) => (d) => {
+  const full = path.join(d, file);
+  const text = fs.readFileSync(full, 'utf8');
+  assert.ok(text.includes(from), `${file} holds no ${from}`);
+  fs.writeFileSync(full, text.replace(from, to));
+};
+const scene = 'scenes/Kantor.scene.json';
+const guest = 'templates/Tamu.template.json';
+
 const cast = (dir) => path.join(dir, 'cast', 'Kantor.cast.json');
 const staff = (value) => value.Characters[1];
 
@@ -105,19 +115,20 @@ const contentFaults = [
       fs.writeFileSync(path.join(d, 'sprites', sub, 'K_logo.png'), '');
     }
   }, 'sprites/b/K_logo.png:0:', 'sprite name "K_logo" is also'],
+  ['an expression the portraits lack', (d) => {
+    const folder = path.join(d, 'sprites', 'portraits');
+    fs.mkdirSync(folder, { recursive: true });
+    for (const name of ['avatar_male', 'avatar_female', 'avatar_male_dock', 'avatar_female_dock', 'portrait_sari', 'portrait_dimas', 'portrait_dimas_happy']) {
+      fs.writeFileSync(path.join(folder, `${name}.png`), '');
+    }
+    swap('dialogue/src/staf_satu.ink', '#setchar #npc #right', '#setchar #npc_sad #right')(d);
+  }, 'dialogue/src/staf_satu.ink:6:', '"setchar" "npc_sad": no portrait "portrait_dimas_sad" in sprites/portraits/ (portrait_dimas has npc_happy)'],
+  ['a script missing from the asset registry', swap('scenes/Kantor.scene.json', '{"type": "SplashScreenManager"',
+    '{"type": "AssetManager", "fields": {"scriptJSONAssets": ["staf_satu", "lalu_sapa"]}},\n        {"type": "SplashScreenManager"'),
+  'scenes/Kantor.scene.json:7:', '"staf_dua" is not in the asset registry\'s scriptJSONAssets (object \'managers\')'],
   ['a map without its scene once scenes exist', (d) => fs.rmSync(path.join(d, 'scenes', 'Kantor.scene.json')),
     'cast/Kantor.cast.json:3:', 'no scene named "Kantor"'],
 ];
-
-/// Replaces the first `from` in a file of the content, keeping the layout so lines stay put.
-const swap = (file, from, to) => (d) => {
-  const full = path.join(d, file);
-  const text = fs.readFileSync(full, 'utf8');
-  assert.ok(text.includes(from), `${file} holds no ${from}`);
-  fs.writeFileSync(full, text.replace(from, to));
-};
-const scene = 'scenes/Kantor.scene.json';
-const guest = 'templates/Tamu.template.json';
 
 // What scene and template files name: one row per kind of reference.
 const referenceFaults = [

@@ -6,6 +6,7 @@
 const fs = require('fs');
 const path = require('path');
 const { JsonFile } = require('./json-file');
+const { Problems } = require('./problems');
 
 /// The designer fields that name content: "Component.field" (a group's fields after a dot, a
 /// list's entries under the list's name) -> kind of asset. Fields a base type declares are listed
@@ -177,4 +178,28 @@ function checkSceneFiles(root, assets, problems) {
   }
 }
 
-module.exports = { checkSceneFiles, REFERENCES };
+/// The dialogue runner finds scripts and portraits in the asset registry (the AssetManager of a
+/// scene), not in the folders: every script the cast plays and every portrait and logo the content
+/// shows must be listed there. Skipped while no scene holds a registry.
+function checkRegistry(root, needed, problems) {
+  for (const file of filesEndingIn(path.join(root, 'scenes'), '.scene.json')) {
+    // Broken JSON is reported by checkSceneFiles.
+    const json = new JsonFile(file, new Problems());
+    for (const object of (json.value && json.value.objects) || []) {
+      const registry = (object.components || []).find((c) => c.type === 'AssetManager');
+      if (!registry) continue;
+      const fields = registry.fields || {};
+      const at = Math.max(json.text.search(/"type"\s*:\s*"AssetManager"/), 0);
+      for (const [field, names] of [['scriptJSONAssets', needed.scripts], ['spriteAssets', needed.sprites]]) {
+        const listed = new Set(fields[field] || []);
+        for (const name of [...new Set(names)].sort()) {
+          if (!listed.has(name)) {
+            problems.add(file, json.lineOf(field, undefined, at), `"${name}" is not in the asset registry's ${field} (object '${object.id}'), so the dialogue cannot show it: run tools/dialogue/fill_asset_registry.py`);
+          }
+        }
+      }
+    }
+  }
+}
+
+module.exports = { checkSceneFiles, checkRegistry, REFERENCES };
