@@ -8,67 +8,12 @@ const path = require('path');
 const { JsonFile } = require('./json-file');
 const { Problems } = require('./problems');
 
-/// The designer fields that name content: "Component.field" (a group's fields after a dot, a
-/// list's entries under the list's name) -> kind of asset. Fields a base type declares are listed
-/// under each component type that content files name.
-const REFERENCES = {
-  'Image.sprite': 'sprite',
-  'Text.font': 'font',
-  'AudioSource.clip': 'clip',
-  'ModelInstance.model': 'model',
-  'NavMeshSource.model': 'model',
-  'Animator.clips': 'model',
-  'MeshCollider.model': 'model file',
-  'GameManager.UIScene': 'scene',
-  'GameManager.startingMap': 'scene',
-  'GameManager.homeMapName': 'scene',
-  'GameManager.Preset': 'game preset',
-  'AssetManager.scriptJSONAssets': 'script',
-  'AssetManager.spriteAssets': 'sprite',
-  'AudioManager.BGMClips': 'clip',
-  'AudioManager.SFXClips': 'clip',
-  'MinigameManager.Configs.SceneName': 'scene',
-  'SplashScreenManager.StatsPreset': 'stats preset',
-  'DialogueManager.scriptJSONAsset': 'script',
-  'DialogueAssetManager.characterSprites': 'sprite',
-  'DialogueStarter.titleToStart': 'script',
-  'WarpPortal.destinationSceneName': 'scene',
-  'PlayerLoader.playerTemplate': 'template',
-  'NPC.Data.ImageName': 'sprite',
-  'NPC.NpcLogo': 'sprite',
-  'NPCInteraction.scriptScenarioNames': 'script',
-  'NPCManager.ContentList.NpcTemplate': 'template',
-  'NPCManager.ContentList.ScenarioPacks.ScriptFileNames': 'script',
-  'TutorialManager.TutorialSprites': 'sprite',
-  'VisionMissionManager.ImageSprites': 'sprite',
-  'UITransport.targetSceneNames': 'scene',
-  'UITransport.targetPreviewSprite': 'sprite',
-  'UITransport.locationTargetSprite': 'sprite',
-  'UITransport.locationCurrentSprite': 'sprite',
-  ...Object.fromEntries(['pirla', 'setting', 'sound', 'music'].flatMap((s) => [
-    [`ZelUIManager.${s}SpriteOn`, 'sprite'], [`ZelUIManager.${s}SpriteOff`, 'sprite']])),
-  'ZelUIManager.mapButtonOn': 'sprite',
-  'ZelUIManager.mapButtonOff': 'sprite',
-  'Minigame.TutorialSprites': 'sprite',
-  ...Object.fromEntries(['soundSpriteOn', 'soundSpriteOff', 'musicSpriteOn', 'musicSpriteOff']
-    .map((f) => [`Minigame.${f}`, 'sprite'])),
-  'PuzzleField.PuzzlePieceTemplates': 'template',
-  'TrainManager.ContainerTemplate': 'template',
-  'TrainManager.Levels': 'template',
-  'TrainManager.CorrectEffect': 'template',
-  'TrainManager.IncorrectEffect': 'template',
-  'TrainSpawner.train': 'template',
-  'Junction.junctionAssets': 'sprite',
-  'TwoWayJunction.junctionAssets': 'sprite',
-  'MagnetShip.References.TemplateList': 'template',
-  'MagnetShip.References.DestroyEffect': 'template',
-  'MagnetShip.References._boatTemplates': 'template',
-  'FindTheDifference.FindTheDifferenceReferences.QuestionSprites': 'sprite',
-  'FindTheDifference.FindTheDifferenceReferences.AnswerSprites': 'sprite',
-  'FindTheDifference.FindTheDifferenceReferences.CorrectSprite': 'sprite',
-  'FindTheDifference.FindTheDifferenceReferences.IncorrectSprite': 'sprite',
-  'TotemStackGame.containerSprites': 'sprite',
-};
+/// The designer fields that name content, by kind: "Component.field" (a group's fields after a
+/// dot, a list's entries under the list's name). A test of the game checks the file against the
+/// fields the game declares: every asset field is listed under its kind, and every entry is a
+/// field. Scene and script names are plain texts to the game, so they are listed by hand.
+const REFERENCES = Object.fromEntries(Object.entries(require('../references.json'))
+  .flatMap(([kind, fields]) => fields.map((field) => [field, kind])));
 
 /// Where each kind is looked up: the asset kind and its folder (for messages).
 const LOOKUP = {
