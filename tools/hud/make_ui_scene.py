@@ -15,7 +15,8 @@ import json
 import os
 import sys
 
-# The palette and the scene vocabulary are shared with the minigames' scene scripts.
+# The palette and the scene vocabulary are shared with the minigames' scene scripts (DEEP
+# is for the sign-in scenes' script, which takes the palette from here).
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from flat_sprites import (DEEP, GOLD, GREEN, GREY, INK, LIGHT, NAVY, ORANGE, RED,  # noqa: E402
                           TEAL, WHITE)

@@ -9,7 +9,7 @@ feature is a large shape, a count or a colour, never a hairline.
 import itertools
 import random
 
-from flat_sprites import (DEEP, FONT, GOLD, GREEN, GREY, LIGHT, NAVY, ORANGE, RED, SAND, SEA,
+from flat_sprites import (FONT, GOLD, GREEN, GREY, LIGHT, NAVY, ORANGE, RED, SAND, SEA,
                           SEA_LIGHT, TEAL, WHITE)
 
 WIDTH, HEIGHT = 800, 500
@@ -327,7 +327,8 @@ def toolboard(v):
                 + rect(534, 170, 12, 110, GREY, 4) + "</g>")
     if v["pliers"]:
         body.append(stroke("M180 320 L160 230 M180 320 L200 230", GREY, 16) +
-                    stroke("M180 320 L130 450 M180 320 L230 450", RED, 22) + circle(180, 320, 12, NAVY))
+                    stroke("M180 320 L130 450 M180 320 L230 450", RED, 22) +
+                    circle(180, 320, 12, NAVY))
     if v["tape"]:
         body.append(rect(640, 90, 110, 110, GOLD, 24) + circle(695, 145, 26, BLACK) +
                     rect(560, 186, 90, 12, "#F7E27A"))
