@@ -76,6 +76,24 @@ TEST_F(PictureScene, EveryDealShowsOneRightPictureAndWrongOnesOfTheQuestionsSet)
     }
 }
 
+TEST_F(PictureScene, WithoutSetsWrongAnswersComeFromTheWholeList) {
+    Open("Minigame_ZEL_4");
+    manager = FindTheDifferenceManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const int perSet = manager->References()->PicturesPerSet;
+    manager->References()->PicturesPerSet = 0;
+    Start();
+    bool otherSet = false;
+    for (int deal = 0; deal < 20 && !otherSet; ++deal) {
+        int set = manager->CurQuestion().AnswerVal / perSet;
+        for (ButtonAnswer* b : Buttons()) {
+            otherSet = otherSet || b->AnswerValue() / perSet != set;
+        }
+        manager->SetAnswers();
+    }
+    EXPECT_TRUE(otherSet);
+}
+
 TEST_F(PictureScene, ARightPickScoresLocksTheButtonsAndDealsTheNextQuestion) {
     OpenGame();
     ButtonAnswer* right = Right();
