@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/Platform.h"
 #include "game/app/MainSceneStart.h"
 #include "game/core/GameData.h"
@@ -116,9 +117,10 @@ private:
     dermaga::test::TempFolder root_{"worldbench"};
 };
 
-/// One headless frame of the docks with `state.range(0)` characters walking: the placed cast
-/// and passers-by up to that number, with their perception volumes and the crowd. 0 is the
-/// empty map: every character taken off and the spawner stopped.
+/// One headless frame of the docks with `state.range(0)` characters: the placed cast at their
+/// posts and passers-by up to that number on their routes, with their perception volumes and
+/// the crowd ("walking" counts those moving when the frames end). 0 is the empty map: every
+/// character taken off and the spawner stopped.
 void BM_DocksFrame(benchmark::State& state) {
     const auto wanted = static_cast<std::size_t>(state.range(0));
     DocksGame game;
@@ -151,7 +153,13 @@ void BM_DocksFrame(benchmark::State& state) {
     for (auto _ : state) {
         game.world.Step(kFrame);
     }
+    int walking = 0;
+    for (game::NPC* npc : game.Characters()) {
+        auto* agent = npc->Owner().GetComponent<NavMeshAgent>();
+        walking += agent && agent->Velocity().Length() > 0.1f ? 1 : 0;
+    }
     state.counters["characters"] = static_cast<double>(game.Characters().size());
+    state.counters["walking"] = walking;
 }
 BENCHMARK(BM_DocksFrame)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
