@@ -133,6 +133,8 @@ function(dermaga_add_fuzzer name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    # Every target may use the shared checks in support/.
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
     set(work ${CMAKE_CURRENT_BINARY_DIR}/corpus-${name})

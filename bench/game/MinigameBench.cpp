@@ -1,7 +1,7 @@
 // The minigames' costs, headless: loading a minigame scene (sprites decoded, objects and the
-// puzzle's 200 tiles built and woken), and the block puzzle's busiest frame: a full field
-// whose last tile completes a row and a column, both scored and cleared, while the sensors of
-// the offered piece track it.
+// puzzle's 200 tiles built and woken), the block puzzle's busiest frame: a full field whose
+// last tile completes a row and a column, both scored and cleared, while the sensors of the
+// offered piece track it, and a find-the-difference deal whose five pictures are decoded then.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -20,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/minigames/Minigame.h"
 #include "game/minigames/MinigameManager.h"
+#include "game/minigames/finddifference/FindTheDifferenceManager.h"
 #include "game/minigames/puzzle/PuzzleField.h"
 #include "game/minigames/puzzle/PuzzleFieldTile.h"
 
@@ -124,6 +125,40 @@ void BM_PuzzleFrameWithRowAndColumnClear(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PuzzleFrameWithRowAndColumnClear)->Unit(benchmark::kMicrosecond);
+
+void BM_FindTheDifferenceDealDecodingItsPictures(benchmark::State& state) {
+    GameWorld game;
+    auto& content = game.world.Service<ContentPack>();
+    content.SetRoot(DERMAGA_CONTENT_DIR);
+    game.world.Scenes().AddSource(std::make_unique<FileSceneSource>(content));
+    game.world.Step(kFrame);
+    game.world.Scenes().LoadSceneAsync("Minigame_ZEL_4");
+    game.world.Step(kFrame);
+    game.world.Step(kFrame);
+    auto* manager = game::FindTheDifference::FindTheDifferenceManager::Instance();
+    auto* run = game.world.FindObjectOfType<game::Minigame>();
+    if (!manager || !run) {
+        state.SkipWithError("the find-the-difference game did not open");
+        return;
+    }
+    run->GameDuration = 3600;
+    run->StartGame();
+    game.world.Step(kFrame);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Forgotten pictures: the question and every answer are decoded in the timed deal.
+        content.Assets().Refresh();
+        game::FindTheDifference::Choice question =
+            manager->QuestionList[next++ % manager->QuestionList.size()];
+        question.Sprite = nullptr;
+        state.ResumeTiming();
+        manager->SetCurQuestion(question);
+        manager->SetAnswers();
+        game.world.Step(kFrame);
+    }
+}
+BENCHMARK(BM_FindTheDifferenceDealDecodingItsPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

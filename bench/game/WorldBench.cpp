@@ -1,19 +1,29 @@
 // The maps' costs: loading a map scene headless with its models, its colliders, its
-// navigation mesh (from the cache beside the scene, as the game loads it) and its avatar.
+// navigation mesh (from the cache beside the scene, as the game loads it) and its avatar; and
+// a frame of the docks with its characters walking, against the same map without them.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/Platform.h"
 #include "game/app/MainSceneStart.h"
 #include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/world/NPC.h"
+#include "game/world/NPCManager.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -58,6 +68,100 @@ void BM_LoadMap(benchmark::State& state) {
     state.SetLabel(map);
 }
 BENCHMARK(BM_LoadMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+constexpr float kFrame = 1.0f / 60;
+
+/// The game headless on the docks for a returning player who has met the receptionist, as
+/// the game starts it, with fresh data and preferences folders.
+class DocksGame {
+public:
+    DocksGame() {
+        PlatformConfig config;
+        config.dataDir = root_ / "data";
+        config.configDir = root_ / "config";
+        config.machineIdFiles.clear();
+        world.Service<Platform>().Configure(config);
+        Log::SetConsoleLevel(LogLevel::Error);
+        game::RegisterContentTypes(world.Service<ContentPack>());
+        // The same passers-by at the same spawn points on every run.
+        Random::InitState(1);
+        game::GameData& model = game::GameData::Instance();
+        model.IsLoggedIn = true;
+        model.hasTalkToReceptionist = true;
+        model.LastLoadedMap = "Map-Docks1";
+    }
+    /// Starts the main scene and steps until the docks are loaded and the game has started.
+    bool Start() {
+        game::StartMainScene(world, DERMAGA_CONTENT_DIR);
+        for (int i = 0; i < 1200; ++i) {
+            world.Step(kFrame);
+            auto* manager = Singleton<game::GameManager>::Instance();
+            if (manager && manager->gameStarted && manager->CheckIsSceneLoaded("Map-Docks1") &&
+                game::NPCManager::Instance()) {
+                Run(3);  // past the receptionist gate's hold
+                return true;
+            }
+        }
+        return false;
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            world.Step(kFrame);
+        }
+    }
+    std::vector<game::NPC*> Characters() { return world.FindObjectsOfType<game::NPC>(); }
+
+    World world;
+
+private:
+    dermaga::test::TempFolder root_{"worldbench"};
+};
+
+/// One headless frame of the docks with `state.range(0)` characters: the placed cast at their
+/// posts and passers-by up to that number on their routes, with their perception volumes and
+/// the crowd ("walking" counts those moving when the frames end). 0 is the empty map: every
+/// character taken off and the spawner stopped.
+void BM_DocksFrame(benchmark::State& state) {
+    const auto wanted = static_cast<std::size_t>(state.range(0));
+    DocksGame game;
+    if (!game.Start()) {
+        state.SkipWithError("the game did not start on the docks");
+        return;
+    }
+    game::NPCManager& spawner = *game::NPCManager::Instance();
+    if (wanted == 0) {
+        spawner.npcLimitCount = 0;
+        for (game::NPC* npc : game.Characters()) {
+            Destroy(&npc->Owner());
+        }
+    } else {
+        const std::size_t placed = game.Characters().size() - spawner.npcs.size();
+        spawner.npcLimitCount = static_cast<int>(wanted > placed ? wanted - placed : 0);
+        spawner.waitForNextSpawn = 0.1f;
+        for (int i = 0; i < 60 * 60 && game.Characters().size() < wanted; ++i) {
+            game.world.Step(kFrame);
+        }
+    }
+    // Walking and meeting each other a while before the frames measured.
+    game.Run(5);
+    if (game.Characters().size() != wanted) {
+        state.SkipWithError(("the docks hold " + std::to_string(game.Characters().size()) +
+                             " characters, not " + std::to_string(wanted))
+                                .c_str());
+        return;
+    }
+    for (auto _ : state) {
+        game.world.Step(kFrame);
+    }
+    int walking = 0;
+    for (game::NPC* npc : game.Characters()) {
+        auto* agent = npc->Owner().GetComponent<NavMeshAgent>();
+        walking += agent && agent->Velocity().Length() > 0.1f ? 1 : 0;
+    }
+    state.counters["characters"] = static_cast<double>(game.Characters().size());
+    state.counters["walking"] = walking;
+}
+BENCHMARK(BM_DocksFrame)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
 }  // namespace
 

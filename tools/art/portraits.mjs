@@ -1,7 +1,8 @@
 // Draws every portrait the dialogues and windows look up by name: the cast, the player's four
 // variants and the passers-by. Each look is fixed in looks.json, so a run redraws the same
 // pictures; the style is Open Peeps (CC0) through DiceBear, finished with our own gear (vest,
-// helmet, captain's cap). A look with expressions also gets <name>_happy, _worried and _angry.
+// helmet, captain's cap). A look with expressions also gets <name>_happy, _worried, _angry and
+// _sad.
 //
 //   node tools/art/portraits.mjs [--out content/sprites/portraits] [--size 512] [--cast content/cast]
 //

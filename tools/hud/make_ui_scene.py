@@ -15,18 +15,15 @@ import json
 import os
 import sys
 
-NAVY = "#1E3A5F"
-DEEP = "#142A45"
-TEAL = "#17A2A8"
-ORANGE = "#F29E38"
-RED = "#E0554A"
-GREEN = "#4CB86B"
-GOLD = "#F5C242"
-INK = "#2B2D42"
-GREY = "#636578"
-LIGHT = "#EEF3F8"
+# The palette and the scene vocabulary are shared with the minigames' scene scripts (DEEP
+# is for the sign-in scenes' script, which takes the palette from here).
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from flat_sprites import (DEEP, GOLD, GREEN, GREY, INK, LIGHT, NAVY, ORANGE, RED,  # noqa: E402
+                          TEAL, WHITE)
+from scene_objects import (PANEL_BORDER, PILL_BORDER, Scene, at, button, fill,  # noqa: E402
+                           image, ref, text)
+
 TRACK = "#D5DCE6"
-WHITE = "#FFFFFF"
 DIM = "#0B1626B8"
 
 # The five value categories of the play preset, in category order (K, L, M, P, R), with the
@@ -36,82 +33,6 @@ PRESET = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "c
 with open(PRESET, encoding="utf-8") as preset_file:
     CATEGORY_NAMES = [c["DisplayName"] for c in json.load(preset_file)["StatsList"]]
 CATEGORIES = list(zip(CATEGORY_NAMES, [TEAL, ORANGE, "#3D8FC6", GREEN, RED]))
-
-PANEL_BORDER = {"left": 30, "right": 30, "top": 30, "bottom": 30}
-PILL_BORDER = {"left": 31, "right": 31, "top": 31, "bottom": 31}
-
-
-class Scene:
-    def __init__(self):
-        self.objects = []
-        self.ids = set()
-
-    def add(self, oid, parent=None, rect=None, components=(), active=True, name=None):
-        assert oid not in self.ids, oid
-        self.ids.add(oid)
-        o = {"id": oid}
-        if name:
-            o["name"] = name
-        if not active:
-            o["active"] = False
-        if parent:
-            o["parent"] = parent
-        t = {"type": "RectTransform"}
-        t.update(rect or fill())
-        o["transform"] = t
-        if components:
-            o["components"] = list(components)
-        self.objects.append(o)
-        return oid
-
-    def json(self):
-        return {"objects": self.objects}
-
-
-def ref(oid):
-    return {"ref": oid}
-
-
-def at(anchor, pos=(0, 0), size=(100, 100), pivot=None, scale=None):
-    """A rectangle of `size` whose pivot (the anchor by default) sits `pos` from an anchor."""
-    r = {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot or anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if scale:
-        r["scale"] = list(scale)
-    return r
-
-
-def fill(left=0, right=0, top=0, bottom=0, scale=None):
-    """Stretched over the parent, inset by the four margins."""
-    r = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-         "anchoredPosition": [(left - right) / 2, (bottom - top) / 2],
-         "sizeDelta": [-(left + right), -(top + bottom)]}
-    if scale:
-        r["scale"] = list(scale)
-    return r
-
-
-def image(sprite=None, color=WHITE, sliced=None, raycast=False, aspect=False, scale=1):
-    fields = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = sprite
-    if sliced:
-        fields.update({"type": "Sliced", "border": sliced, "borderScale": scale})
-    if aspect:
-        fields["preserveAspect"] = True
-    return {"type": "Image", "fields": fields}
-
-
-def text(value, size, color=INK, align="MiddleCenter", bold=False, wrap=True, rich=False):
-    fields = {"text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-              "wrap": wrap, "raycastTarget": False, "richText": rich}
-    return {"type": "Text", "fields": fields}
-
-
-def button(interactable=True):
-    return {"type": "Button", "fields": {"interactable": interactable, "colors": {
-        "normal": WHITE, "pressed": "#D0D6DE", "disabled": "#FFFFFF80"}}}
-
 
 S = Scene()
 
@@ -519,9 +440,7 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content", "scenes",
                                                              "UIScene.scene.json")
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(S.json(), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    S.write(out)
     print(f"{len(S.objects)} objects in {out}")
 
 

@@ -2,9 +2,8 @@
 docks' hard hat and safety vest, with the clips "Idle" (breathing, 2 s) and "Walk" (a stride,
 0.8 s). Parts are rigid and named as the clips address them (Hips, Torso, Head, ArmL, ArmR,
 LegL, LegR)."""
-import math
 
-from gltf import Document, Shapes, rgb
+from gltf import Document, Shapes, rgb, rot_x, rot_z
 
 SKIN = rgb("#e0b08a")
 HAIR = rgb("#2b211c")
@@ -18,16 +17,6 @@ VEST = rgb("#ff7a1a")
 STRIPE = rgb("#e9eef0")
 HARDHAT = rgb("#ffd21f")
 BADGE = rgb("#1f6fd1")
-
-
-def rot_x(degrees):
-    a = math.radians(degrees) / 2
-    return [math.sin(a), 0, 0, math.cos(a)]
-
-
-def rot_z(degrees):
-    a = math.radians(degrees) / 2
-    return [0, 0, math.sin(a), math.cos(a)]
 
 
 def write_avatar(path, female, dock):

@@ -186,6 +186,18 @@ def write_shapes(path, generator, name, shapes):
     doc.write(path, [doc.node(name, (0, 0, 0), None, children)])
 
 
+def rot_x(degrees):
+    """A rotation of `degrees` about x, as a glTF quaternion [x, y, z, w]."""
+    a = math.radians(degrees) / 2
+    return [math.sin(a), 0, 0, math.cos(a)]
+
+
+def rot_z(degrees):
+    """A rotation of `degrees` about z, as a glTF quaternion [x, y, z, w]."""
+    a = math.radians(degrees) / 2
+    return [0, 0, math.sin(a), math.cos(a)]
+
+
 def rgb(hex_colour):
     h = hex_colour.lstrip("#")
     return [int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)]

@@ -639,7 +639,7 @@ DOCKS_SPAWNS = {
     "dermaga_operator_crane": (-6.0, 6.2, 0),
     "dermaga_operator_lapangan": (-3.5, -2.2, 180),
     "dermaga_sopir_truk": (0.5, -9.6, 0),
-    "dermaga_sopir_truk_2": (-8.0, -9.6, 0),
+    "dermaga_sopir_truk_2": (-10.2, -11.4, 180),  # by his cab door, clear of the truck
     "dermaga_agen_kapal": (2.5, 8.2, 0),
     "dermaga_mandor": (12.0, 6.0, 270),
     "dermaga_pelanggan_kargo": (11.0, -10.3, 180),

@@ -11,25 +11,17 @@ Text is at least 34 units high and buttons at least 120. Edit this script, not t
 
     tools/minigames/make_scenes.py [OUT_DIR]     (default: content/scenes)
 """
-import json
 import os
 import sys
 
-NAVY = "#1E3A5F"
-DEEP = "#142A45"
-TEAL = "#17A2A8"
-ORANGE = "#F29E38"
-RED = "#E0554A"
-GREEN = "#4CB86B"
-GOLD = "#F5C242"
-INK = "#2B2D42"
-GREY = "#636578"
-LIGHT = "#EEF3F8"
-WHITE = "#FFFFFF"
-DIM = "#0B1626C0"
+# The palette and the scene vocabulary are the HUD's (tools/hud).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "hud"))
+from flat_sprites import (DEEP, GOLD, GREEN, GREY, NAVY, ORANGE, RED, TEAL,  # noqa: E402
+                          WHITE)
+from scene_objects import (PANEL_BORDER, PILL_BORDER, Scene, at, button, fill,  # noqa: E402
+                           image, ref, text)
 
-PANEL_BORDER = {"left": 30, "right": 30, "top": 30, "bottom": 30}
-PILL_BORDER = {"left": 31, "right": 31, "top": 31, "bottom": 31}
+DIM = "#0B1626C0"
 
 # The puzzle's colour schemes 0 to 3 (the field's colour table) and a piece's pitch.
 TILE = 70
@@ -46,75 +38,6 @@ PIECES = [
     ("PuzzlePiece_S", [".##", "##.", "..."], 1),
     ("PuzzlePiece_BigCorner", ["###", "#..", "#.."], 0),
 ]
-
-
-class Scene:
-    def __init__(self):
-        self.objects = []
-        self.ids = set()
-
-    def add(self, oid, parent=None, rect=None, components=(), active=True, name=None,
-            scale=None, tag=None):
-        assert oid not in self.ids, oid
-        self.ids.add(oid)
-        o = {"id": oid}
-        if name:
-            o["name"] = name
-        if tag:
-            o["tag"] = tag
-        if not active:
-            o["active"] = False
-        if parent:
-            o["parent"] = parent
-        t = {"type": "RectTransform"}
-        t.update(rect or fill())
-        if scale:
-            t["scale"] = list(scale)
-        o["transform"] = t
-        if components:
-            o["components"] = list(components)
-        self.objects.append(o)
-        return oid
-
-    def json(self):
-        return {"objects": self.objects}
-
-
-def ref(oid):
-    return {"ref": oid}
-
-
-def at(anchor, pos=(0, 0), size=(100, 100), pivot=None):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot or anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def fill(left=0, right=0, top=0, bottom=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-            "anchoredPosition": [(left - right) / 2, (bottom - top) / 2],
-            "sizeDelta": [-(left + right), -(top + bottom)]}
-
-
-def image(sprite=None, color=WHITE, sliced=None, raycast=False, aspect=False, scale=1):
-    fields = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = sprite
-    if sliced:
-        fields.update({"type": "Sliced", "border": sliced, "borderScale": scale})
-    if aspect:
-        fields["preserveAspect"] = True
-    return {"type": "Image", "fields": fields}
-
-
-def text(value, size, color=INK, align="MiddleCenter", bold=False, wrap=True):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color,
-                                       "alignment": align, "bold": bold, "wrap": wrap,
-                                       "raycastTarget": False}}
-
-
-def button(interactable=True):
-    return {"type": "Button", "fields": {"interactable": interactable, "colors": {
-        "normal": WHITE, "pressed": "#D0D6DE", "disabled": "#FFFFFF70"}}}
 
 
 class Builder:
@@ -189,8 +112,8 @@ class Builder:
 
     def window(self, oid, size, title, color=NAVY, active=False):
         """A panel over a dim backdrop that blocks the game; the panel opens vertically."""
-        self.s.add(oid, "root", fill(), [image(None, DIM, raycast=True)], active=active,
-                   scale=None if active else (1, 0, 1))
+        self.s.add(oid, "root", fill(scale=None if active else (1, 0, 1)),
+                   [image(None, DIM, raycast=True)], active=active)
         card = self.card(oid + "Card", oid, at((0.5, 0.5), (0, 0), size))
         self.s.add(oid + "Title", card, {"anchorMin": [0, 1], "anchorMax": [1, 1],
                                          "pivot": [0.5, 1], "anchoredPosition": [0, 0],
@@ -267,9 +190,7 @@ class Builder:
                          "Keluar", RED, "mg_icon_exit", 42)
 
     def write(self, path):
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(self.s.json(), f, indent=1, ensure_ascii=False)
-            f.write("\n")
+        self.s.write(path)
 
 
 # --- The block puzzle (Minigame_ZEL_1) ---------------------------------------------------------
@@ -283,8 +204,8 @@ def puzzle_scene():
           [image("hud_panel", "#142A45B0", PANEL_BORDER)])
     b.label("nextCaption", "nextCard", at((0.5, 1), (0, -24), (520, 70), pivot=(0.5, 1)),
             "Seret balok ini", 42, color=WHITE, bold=True)
-    s.add("board", "playArea", at((0.5, 0.5), (-300, 0), (TILE * 10, TILE * 10)),
-          scale=(1.15, 1.15, 1), name="Board")
+    s.add("board", "playArea", at((0.5, 0.5), (-300, 0), (TILE * 10, TILE * 10),
+                                  scale=(1.15, 1.15, 1)), name="Board")
     s.add("boardFrame", "board", fill(-22, -22, -22, -22),
           [image("hud_panel", DEEP, PANEL_BORDER, raycast=True, scale=0.6)])
     grid = {"type": "GridLayoutGroup", "fields": {"cellSize": [TILE, TILE],
@@ -383,10 +304,8 @@ def main():
     puzzle_scene().write(os.path.join(out_dir, "Minigame_ZEL_1.scene.json"))
     totem_scene().write(os.path.join(out_dir, "Minigame_ZEL_5.scene.json"))
     for name, rows, scheme in PIECES:
-        with open(os.path.join(template_dir, name + ".template.json"), "w",
-                  encoding="utf-8") as f:
-            json.dump(piece_template(name, rows, scheme).json(), f, indent=1)
-            f.write("\n")
+        piece_template(name, rows, scheme).write(os.path.join(template_dir,
+                                                              name + ".template.json"))
     print(f"scenes in {out_dir}, {len(PIECES)} piece templates in {template_dir}")
 
 

@@ -7,13 +7,13 @@ game-over panels) comes from make_scenes.py, shared with the other minigames.
 
     tools/minigames/rail_ship_picture_scenes.py [CONTENT_DIR]     (default: content)
 """
-import json
 import math
 import os
 import sys
 
 from make_scenes import (NAVY, PANEL_BORDER, WHITE, Builder, Scene, at, button, fill, image,
                          ref, text)
+import picture_sets  # noqa: E402  (after make_scenes, which puts tools/hud on the path)
 
 RUN_SECONDS = 120
 
@@ -37,9 +37,7 @@ def attach(s, oid, component):
 
 def write(scene, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene.json(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    scene.write(path)
 
 # --- Train routing ---------------------------------------------------------------------------
 STATION_COLOURS = {"RED": ("#E0554A", "MERAH"), "GREEN": ("#4CB86B", "HIJAU"),
@@ -302,7 +300,8 @@ def ship_scene():
 
 
 # --- Find the difference ---------------------------------------------------------------------
-PICTURES = [f"mg_fd_harbour_{i:02d}" for i in range(1, 17)]
+# Every set's pictures, set by set; a deal shows pictures of one set.
+PICTURES = picture_sets.sprite_names()
 
 
 def find_difference_scene():
@@ -328,7 +327,8 @@ def find_difference_scene():
                 "_waitBtwQuestion": 0.8, "TimeReduction": 5}},
             {"type": "FindTheDifference.FindTheDifferenceReferences", "id": "refs", "fields": {
                 "ButtonChoices": buttons, "QuestionSprites": PICTURES,
-                "AnswerSprites": PICTURES, "CorrectSprite": "mg_fd_correct",
+                "AnswerSprites": PICTURES, "PicturesPerSet": picture_sets.PICTURES_PER_SET,
+                "CorrectSprite": "mg_fd_correct",
                 "IncorrectSprite": "mg_fd_wrong", "QuestionImage": ref("Question")}},
             {"type": "FindTheDifference.FindTheDifferenceManager", "fields": {
                 "_miniGame": ref("minigame"), "_reference": ref("refs"),

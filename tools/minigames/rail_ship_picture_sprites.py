@@ -3,19 +3,19 @@
 SVG and renders them to PNG with rsvg-convert, in the flat style of the HUD's sprites.
 
 Pieces the scenes tint (wagons, stations, frames) are white. The find-the-difference pictures
-are one harbour drawn with its features switched on and off, so that the pictures of one deal
-differ in a few details only.
+come in sets (tools/minigames/picture_sets.py): one port picture drawn with its features switched
+on and off, so that the pictures of one deal differ in a few details only.
 
     tools/minigames/rail_ship_picture_sprites.py [OUT_DIR]     (default: content/sprites/minigames)
 """
 import os
-import random
 import sys
 
 # The palette and the renderer are the HUD's (tools/hud/flat_sprites.py).
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "hud"))
 from flat_sprites import (DEEP, FONT, GOLD, GOLD_DARK, GREEN, GREY, LIGHT, NAVY,  # noqa: E402
                           ORANGE, RED, SEA, SEA_LIGHT, TEAL, WHITE, render_all, sprite)
+import picture_sets  # noqa: E402
 
 SEA_DEEP = "#2F76A8"
 GRASS = "#8CC084"
@@ -201,88 +201,9 @@ def ship_line():
 
 
 # --- Find the difference -------------------------------------------------------------------
-# Every picture is the same harbour; these features vary between pictures.
-FEATURES = {
-    "hull": [RED, NAVY],                 # the ship's hull colour
-    "crane": [ORANGE, GREEN],            # the quay crane's colour
-    "stack": [3, 2],                     # containers stacked on the quay
-    "sign": ["helmet", "stop"],          # the safety sign on the quay
-    "sun": [True, False],                # the sun in the sky
-    "flag": [GOLD, RED],                 # the flag on the ship's mast
-    "buoy": [True, False],               # a buoy in the water
-    "hook": [True, False],               # the crane's hook hanging down
-}
-
-
-def picture_variants():
-    """Sixteen feature combinations, each two or more features apart from every other, so
-    no wrong answer differs from the question by one small detail only in every deal."""
-    keys = list(FEATURES)
-    codes = list(range(1 << len(keys)))
-    # A fixed shuffle spreads the changes over all features instead of the first few.
-    random.Random(21).shuffle(codes)
-    chosen = []
-    for code in codes:
-        bits = [(code >> i) & 1 for i in range(len(keys))]
-        if all(sum(a != b for a, b in zip(bits, other)) >= 3 for other in chosen):
-            chosen.append(bits)
-        if len(chosen) == 16:
-            break
-    return [{k: FEATURES[k][b] for k, b in zip(keys, bits)} for bits in chosen]
-
-
-def harbour(v):
-    body = [f"<rect width='800' height='500' fill='#CFE8F7'/>",
-            f"<rect y='300' width='800' height='200' fill='{SEA}'/>",
-            f"<rect x='470' y='270' width='330' height='230' fill='#B9C0CB'/>",
-            f"<rect x='470' y='270' width='330' height='14' fill='#8E97A5'/>"]
-    for x, y in [(80, 350), (300, 420), (180, 470)]:
-        body.append(f"<path d='M{x} {y} q20 -10 40 0 t40 0' stroke='{SEA_LIGHT}' "
-                    f"stroke-width='6' fill='none' stroke-linecap='round'/>")
-    if v["sun"]:
-        body.append(f"<circle cx='110' cy='80' r='44' fill='{GOLD}'/>")
-    # The ship with its mast and flag.
-    body.append(f"<path d='M60 300 H420 L390 360 H90Z' fill='{v['hull']}'/>")
-    body.append(f"<rect x='300' y='230' width='80' height='70' rx='8' fill='{WHITE}'/>")
-    body.append(f"<rect x='312' y='244' width='56' height='16' rx='4' fill='{SEA_LIGHT}'/>")
-    for i, c in enumerate([TEAL, GOLD, RED]):
-        body.append(f"<rect x='{100 + i * 64}' y='258' width='58' height='42' rx='4' "
-                    f"fill='{c}'/>")
-    body.append(f"<rect x='337' y='150' width='6' height='80' fill='{NAVY}'/>")
-    body.append(f"<path d='M343 152 H392 L380 168 L392 184 H343Z' fill='{v['flag']}'/>")
-    # The quay crane.
-    c = v["crane"]
-    body.append(f"<rect x='520' y='90' width='16' height='180' fill='{c}'/>"
-                f"<rect x='600' y='90' width='16' height='180' fill='{c}'/>"
-                f"<rect x='440' y='80' width='250' height='20' fill='{c}'/>"
-                f"<rect x='546' y='104' width='44' height='30' rx='4' fill='{NAVY}'/>")
-    if v["hook"]:
-        body.append(f"<rect x='470' y='100' width='4' height='90' fill='{NAVY}'/>"
-                    f"<path d='M462 190 h20 v10 a10 10 0 0 1 -20 0Z' fill='{NAVY}'/>")
-    # Containers on the quay.
-    colours = [SEA_DEEP, ORANGE, GREEN]
-    for i in range(v["stack"]):
-        body.append(f"<rect x='650' y='{226 - i * 42}' width='120' height='40' rx='4' "
-                    f"fill='{colours[i]}'/>")
-    # The safety sign.
-    body.append(f"<rect x='703' y='310' width='8' height='70' fill='{GREY}'/>")
-    if v["sign"] == "helmet":
-        body.append(f"<circle cx='707' cy='300' r='34' fill='{BLUE}'/>"
-                    f"<path d='M685 308 a22 20 0 0 1 44 0Z' fill='{WHITE}'/>"
-                    f"<rect x='681' y='306' width='52' height='7' rx='3' fill='{WHITE}'/>")
-    else:
-        body.append(f"<path d='M693 266 h28 l20 20 v28 l-20 20 h-28 l-20 -20 v-28Z' "
-                    f"fill='{RED}'/>" + text(707, 309, "STOP", 17, WHITE))
-    if v["buoy"]:
-        body.append(f"<path d='M210 440 h36 l-6 -34 h-24Z' fill='{RED}'/>"
-                    f"<rect x='222' y='392' width='12' height='16' fill='{WHITE}'/>")
-    return "".join(body)
-
-
-VARIANTS = picture_variants()
-for _index, _variant in enumerate(VARIANTS):
-    sprite(f"mg_fd_harbour_{_index + 1:02d}", 800, 500, 0.6)(
-        lambda v=_variant: harbour(v))
+for _name, _draw in picture_sets.pictures():
+    sprite(_name, picture_sets.WIDTH, picture_sets.HEIGHT, 0.6)(_draw)
+HARBOUR = picture_sets.variants("pelabuhan", picture_sets.HARBOUR)
 
 
 @sprite("mg_fd_correct", 160, 100)
@@ -349,9 +270,9 @@ def ship_art():
 
 def fd_art():
     return frame(
-        f"<g transform='translate(230 20) scale(0.58)'>{harbour(VARIANTS[0])}</g>"
+        f"<g transform='translate(230 20) scale(0.58)'>{picture_sets.harbour(HARBOUR[0])}</g>"
         + "".join(f"<g transform='translate({20 + i * 225} 330) scale(0.26)'>"
-                  f"{harbour(VARIANTS[[3, 0, 5, 9][i]])}</g>" for i in range(4))
+                  f"{picture_sets.harbour(HARBOUR[[3, 0, 5, 2][i]])}</g>" for i in range(4))
         + f"<rect x='243' y='328' width='214' height='134' rx='10' fill='none' "
           f"stroke='{GREEN}' stroke-width='10'/>" + text(460, 560, "Mana yang sama?", 48))
 

@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "maps"))
-from gltf import Document, Shapes, rgb  # noqa: E402  (the map tools' glTF writer)
+from gltf import Document, Shapes, rgb, rot_x, rot_z  # noqa: E402  (the map tools' glTF writer)
 
 GENERATOR = "tools/world/figures.py"
 SKINS = ["#e0b08a", "#c68e64", "#a8744e"]
@@ -27,16 +27,6 @@ class Outfit:
         self.top, self.bottom, self.hair = rgb(top), rgb(bottom), rgb(hair)
         self.skin = rgb(SKINS[skin % len(SKINS)])
         self.head_colour = rgb(head_colour) if head_colour else None
-
-
-def rot_x(degrees):
-    a = math.radians(degrees) / 2
-    return [math.sin(a), 0, 0, math.cos(a)]
-
-
-def rot_z(degrees):
-    a = math.radians(degrees) / 2
-    return [0, 0, math.sin(a), math.cos(a)]
 
 
 def rot_xz(x_degrees, z_degrees):

@@ -29,14 +29,14 @@ Hmm. Nanti saya tanyakan langsung ke operatornya. Semoga datanya cocok dengan ce
 === honest ===
 #setname #player_name #setchar #player #left #score #R #10 #addcoins #50
 Saya lupa mengirimnya, Pak. Laporannya sudah jadi, akan saya kirim sekarang juga.
-#setname #npc_name #setchar #npc #right #intimacy #2
+#setname #npc_name #setchar #npc_happy #right #intimacy #2
 Terima kasih sudah berterus terang. Kesalahan kecil yang diakui lebih mudah diperbaiki daripada yang ditutupi.
 -> closing
 
 === excuse ===
 #setname #player_name #setchar #player #left #score #R #1 #addscore #P #1
 Sistem pelaporan sedang bermasalah sejak semalam, Pak.
-#setname #npc_name #setchar #npc #right
+#setname #npc_name #setchar #npc_worried #right
 Begitu? Tim TI tidak melaporkan gangguan apa pun. Tolong dicek lagi, ya.
 -> closing
 

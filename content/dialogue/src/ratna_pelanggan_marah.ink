@@ -6,7 +6,7 @@ INCLUDE include/bound.ink
 #setname #npc_name #setchar #npc #right
 {p_pronoun_mid} {player_name}, Ibu Fitri datang lagi soal tagihan penumpukan.
 Saya sudah cek: kontainernya keluar tanggal lima, tapi di sistem tercatat tanggal delapan. Jadi tagihannya lebih tiga hari, dan itu kesalahan input kita.
-#setname #Bu Fitri #setchar #portrait_fitri #center
+#setname #Bu Fitri #setchar #portrait_fitri_angry #center
 Saya tidak mau bayar untuk hari yang kontainer saya sudah tidak ada di sini!
 -> question
 
@@ -20,23 +20,23 @@ Apa yang sebaiknya kita sampaikan kepada Bu Fitri? #correct #1
 === admit ===
 #setname #player_name #setchar #player #left #score #L #8 #addscore #R #5
 Ibu benar, ada kesalahan input dari kami. Kami mohon maaf. Tagihannya kami koreksi hari ini dan salinannya kami kirim ke email Ibu.
-#setname #Bu Fitri #setchar #portrait_fitri #center #prospect
+#setname #Bu Fitri #setchar #portrait_fitri_happy #center #prospect
 Baik. Kalau begini caranya, saya tenang menaruh kontainer di sini lagi bulan depan.
-#setname #npc_name #setchar #npc #right #addcoins #60
+#setname #npc_name #setchar #npc_happy #right #addcoins #60
 Mengakui kesalahan di depan pelanggan memang tidak enak, tapi itulah yang membuat pelanggan kembali.
 -> closing
 
 === system ===
 #setname #player_name #setchar #player #left #score #P #1
 Sistem kami mencatat tanggal delapan, Bu. Kami harus ikut sistem.
-#setname #npc_name #setchar #npc #right
+#setname #npc_name #setchar #npc_worried #right
 Sistemnya salah karena kita salah mengisi, {p_pronoun_mid}. Bersembunyi di balik sistem tidak menyelesaikan apa pun.
 -> closing
 
 === bargain ===
 #setname #player_name #setchar #player #left #score #L #3
 Kami beri potongan lima puluh persen saja sebagai jalan tengah, ya, Bu.
-#setname #npc_name #setchar #npc #right
+#setname #npc_name #setchar #npc_worried #right
 Kenapa setengah, kalau seluruh tiga hari itu memang salah kita? Bu Fitri berhak atas koreksi penuh.
 -> closing
 

@@ -1,5 +1,6 @@
 #include "engine/content/ComponentRegistry.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,16 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
 const ComponentType* ComponentRegistry::Find(const std::type_info& type) const {
     auto it = byType_.find(std::type_index(type));
     return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<const ComponentType*> ComponentRegistry::Types() const {
+    std::vector<const ComponentType*> types;
+    for (const auto& [name, type] : components_) {
+        types.push_back(&type);
+    }
+    std::sort(types.begin(), types.end(),
+              [](const ComponentType* a, const ComponentType* b) { return a->name < b->name; });
+    return types;
 }
 
 const TransformKind* ComponentRegistry::FindTransform(std::string_view name) const {

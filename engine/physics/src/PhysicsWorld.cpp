@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "BulletMath.h"
 #include "ColliderBody.h"
 #include "TriggerPairs.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 
@@ -76,7 +78,81 @@ public:
         return &hit.collider->Owner();
     }
 
+    std::optional<Vec2> ScreenPointOf(SceneObject& object,
+                                      const std::function<bool(Vec2)>& usable) override {
+        Camera* camera = Camera::Main();
+        if (!camera) {
+            return std::nullopt;
+        }
+        physics_.SyncOncePerFrame();
+        auto reaches = [&](Vec2 point) {
+            if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(Screen::Width()) ||
+                point.y >= static_cast<float>(Screen::Height()) || (usable && !usable(point))) {
+                return false;
+            }
+            SceneObject* hit = Raycast(point);
+            return hit && hit->GetTransform().IsChildOf(&object.GetTransform());
+        };
+        for (Collider* c : object.GetComponentsInChildren<Collider>()) {
+            if (!c->IsActiveAndEnabled() || c->isTrigger || !c->body_ || !c->body_->inWorld) {
+                continue;
+            }
+            if (std::optional<Vec2> point = PointOnCollider(*camera, *c, reaches)) {
+                return point;
+            }
+        }
+        return std::nullopt;
+    }
+
 private:
+    // Points tried across a collider's outline on screen, a side of the grid (odd, so that
+    // the middle is one of them).
+    static constexpr int kGrid = 9;
+
+    /// The point nearest the middle of the collider's outline on screen that `reaches`
+    /// accepts: the middle itself unless something covers it.
+    static std::optional<Vec2> PointOnCollider(const Camera& camera, const Collider& c,
+                                               const std::function<bool(Vec2)>& reaches) {
+        const btCollisionObject& body = c.body_->object;
+        btVector3 low, high;
+        body.getCollisionShape()->getAabb(body.getWorldTransform(), low, high);
+        const Vec3 lo = FromBullet(low), hi = FromBullet(high);
+        Vec3 middle = camera.WorldToScreenPoint((lo + hi) * 0.5f);
+        std::vector<Vec2> points{{middle.x, middle.y}};
+        Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        Vec2 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        bool bounded = true;
+        for (int corner = 0; corner < 8; ++corner) {
+            Vec3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+            Vec3 screen = camera.WorldToScreenPoint(p);
+            // A box reaching behind the camera has no outline on screen: its middle only.
+            bounded = bounded && screen.z > camera.nearClipPlane;
+            min = {std::min(min.x, screen.x), std::min(min.y, screen.y)};
+            max = {std::max(max.x, screen.x), std::max(max.y, screen.y)};
+        }
+        for (int i = 0; bounded && i < kGrid; ++i) {
+            for (int j = 0; j < kGrid; ++j) {
+                // Inside the outline, not on its edge, where a ray would graze the shape.
+                float u = (static_cast<float>(i) + 0.5f) / kGrid;
+                float v = (static_cast<float>(j) + 0.5f) / kGrid;
+                points.push_back({Lerp(min.x, max.x, u), Lerp(min.y, max.y, v)});
+            }
+        }
+        const Vec2 centre = points.front();
+        std::stable_sort(points.begin() + 1, points.end(), [centre](Vec2 a, Vec2 b) {
+            return (a - centre).Length() < (b - centre).Length();
+        });
+        if (middle.z <= camera.nearClipPlane) {
+            points.erase(points.begin());
+        }
+        for (Vec2 point : points) {
+            if (reaches(point)) {
+                return point;
+            }
+        }
+        return std::nullopt;
+    }
+
     PhysicsWorld& physics_;
 };
 

@@ -259,8 +259,11 @@ void DialogueManager::SetCharacterImage(const std::string& name, const std::stri
         if (map == "Map-Docks1") {
             spriteName += "_dock";
         }
-    } else if (name == "npc" && TargetNPCData && !TargetNPCData->ID.empty()) {
-        spriteName = TargetNPCData->ImageName;
+    } else if ((name == "npc" || name.starts_with("npc_")) && TargetNPCData &&
+               !TargetNPCData->ID.empty()) {
+        // "npc_worried" is the character's portrait with that expression: a script written for
+        // several characters names the mood, not the face.
+        spriteName = TargetNPCData->ImageName + name.substr(3);
     }
     HideImage();
     engine::ui::SpritePtr sprite = assets->GetSprite(spriteName);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -9,8 +10,11 @@
 #include "engine/app/App.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/playscript/PlayScriptRunner.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 
@@ -50,6 +54,13 @@ protected:
         f.escapeUp = Input::GetKeyUp(Key::Escape);
         frames.push_back(f);
     }
+};
+
+/// Counts the clicks on its world object.
+class ClickCounter : public Component, public ui::IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(ui::PointerEventData&) override { ++clicks; }
 };
 
 /// Shows an object once `delay` seconds of game time have passed.
@@ -191,6 +202,33 @@ TEST_F(PlayScriptRunnerTest, TapScreenCountsPixelsFromTheTopLeftCorner) {
     EXPECT_FLOAT_EQ(probe->Began()[0].position.y, 1080 - 50);
 }
 
+TEST_F(PlayScriptRunnerTest, TapObjectTapsAWorldObjectWhereTheCameraShowsIt) {
+    revealer->target = {};
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetTag("MainCamera");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    eye.AddComponent<Camera>();
+    PhysicsWorld::Of(world);
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.GetTransform().SetPosition({5, 0, 0});
+    crate.AddComponent<BoxCollider>().size = {2, 2, 2};
+    auto& counter = crate.AddComponent<ClickCounter>();
+    SceneObject::Create("Buoy").AddComponent<BoxCollider>().GetTransform().SetPosition({90, 0, 0});
+
+    std::string out = Play("tap-object Crate\ntap-object Buoy\n");
+    EXPECT_EQ(counter.clicks, 1) << out;
+    ASSERT_EQ(probe->Began().size(), 1u);
+    // The crate's middle: 5 m right of the view's axis, 10 m ahead, a 60-degree view.
+    EXPECT_NEAR(probe->Began()[0].position.x, 960 + 5 / std::tan(0.5236f) / 10 * 540, 1);
+    EXPECT_NEAR(probe->Began()[0].position.y, 540, 1);
+    EXPECT_EQ(exitCode, 1) << "the buoy is off the screen";
+    EXPECT_TRUE(Has(out,
+                    "  expected: \"Buoy\" on the screen, clear of the interface\n"
+                    "  found: no part of it shows: off the screen, behind something or under the "
+                    "interface\n"))
+        << out;
+}
+
 TEST_F(PlayScriptRunnerTest, WaitsCountGameTimeAndWaitUntilSeesWhatAppears) {
     world.Scenes().CreateScene("Harbour");
     std::string out = Play(
@@ -220,6 +258,16 @@ TEST_F(PlayScriptRunnerTest, AFailedCheckEndsTheRunAndShowsWhatIsOnScreen) {
         << out;
     EXPECT_FALSE(Has(out, "Muncul")) << "hidden texts are not on screen";
     EXPECT_FALSE(Has(out, "line 2")) << out;
+}
+
+TEST_F(PlayScriptRunnerTest, AFailureShowsTheTextsOfTheTopmostCanvasThatHasAny) {
+    // A fade over everything, shown and empty, as a loading screen between scenes is.
+    SceneObject& fade = world.CreateObjectWith<ui::RectTransform>("Fade");
+    fade.AddComponent<ui::Canvas>().sortingOrder = 10;
+    fade.AddComponent<ui::Image>();
+    std::string out = Play("expect text Status Salah\n");
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(Has(out, "  on screen (canvas \"Canvas\"):\n    Canvas/Status: \"Siap\"\n")) << out;
 }
 
 TEST_F(PlayScriptRunnerTest, ARunCutShortFailsAndSaysWhere) {
@@ -296,7 +344,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"Canvas/Popup\" is hidden"},
         Failing{"wait-until scene Elsewhere 0.25", "the scene \"Elsewhere\" loaded within 0.25 s",
                 "loaded scenes: \"Untitled\""},
-        Failing{"tap-screen 1920 10", "a point on the screen", "the screen is 1920 x 1080 pixels"}),
+        Failing{"tap-screen 1920 10", "a point on the screen", "the screen is 1920 x 1080 pixels"},
+        Failing{"tap-object Ghost", "a world object \"Ghost\"",
+                "no active object of that name in the loaded scenes"},
+        Failing{"tap-object Popup", "a world object \"Popup\"",
+                "no active object of that name in the loaded scenes"},
+        Failing{"tap-object Send", "\"Send\" on the screen, clear of the interface",
+                "nothing in the world takes taps"}),
     [](const ::testing::TestParamInfo<Failing>& info) {
         std::string name;
         for (char c : info.param.line) {

@@ -25,12 +25,12 @@ void DecodeAs(std::string_view body) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace protocol;
     const std::string_view body(reinterpret_cast<const char*>(data), size);
-    fuzz::DecodeAs<BasicResponse>(body);
-    fuzz::DecodeAs<LoginResponse>(body);
-    fuzz::DecodeAs<DeviceValidationResponse>(body);
-    fuzz::DecodeAs<SaveResponse>(body);
-    fuzz::DecodeAs<ScoreResponse>(body);
-    fuzz::DecodeAs<PlaySessionResponse>(body);
-    fuzz::DecodeAs<ServerResponseMessage>(body);
+    protocol::fuzz::DecodeAs<BasicResponse>(body);
+    protocol::fuzz::DecodeAs<LoginResponse>(body);
+    protocol::fuzz::DecodeAs<DeviceValidationResponse>(body);
+    protocol::fuzz::DecodeAs<SaveResponse>(body);
+    protocol::fuzz::DecodeAs<ScoreResponse>(body);
+    protocol::fuzz::DecodeAs<PlaySessionResponse>(body);
+    protocol::fuzz::DecodeAs<ServerResponseMessage>(body);
     return 0;
 }

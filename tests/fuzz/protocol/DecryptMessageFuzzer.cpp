@@ -62,14 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The HTTP request body.
     const Result<QuarnEncryptedMessage> body = JsonUtility::Decode<QuarnEncryptedMessage>(input);
     if (body) {
-        fuzz::DecryptAll(body.Value());
+        protocol::fuzz::DecryptAll(body.Value());
     }
     // The envelope text itself.
-    fuzz::DecryptAll(QuarnEncryptedMessage{std::string(input)});
+    protocol::fuzz::DecryptAll(QuarnEncryptedMessage{std::string(input)});
     // The content of a well-formed envelope, so the decoding behind the cipher is reached.
-    const Result<std::string> cipher =
-        SecurityLibs::EncryptRJ256(fuzz::FuzzConfig().EncryptionKey, fuzz::kIv, input);
-    fuzz::Require(cipher.Ok(), "any text encrypts");
-    fuzz::DecryptAll(QuarnEncryptedMessage{cipher.Value() + std::string(fuzz::kIv)});
+    const Result<std::string> cipher = SecurityLibs::EncryptRJ256(
+        protocol::fuzz::FuzzConfig().EncryptionKey, protocol::fuzz::kIv, input);
+    protocol::fuzz::Require(cipher.Ok(), "any text encrypts");
+    protocol::fuzz::DecryptAll(
+        QuarnEncryptedMessage{cipher.Value() + std::string(protocol::fuzz::kIv)});
     return 0;
 }

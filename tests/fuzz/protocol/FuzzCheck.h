@@ -1,19 +1,11 @@
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "protocol/JsonUtility.h"
+#include "support/FuzzRequire.h"
 
 namespace protocol::fuzz {
 
-/// Stops the run when a condition that must hold for every input does not.
-inline void Require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "broken invariant: %s\n", what);
-        std::abort();
-    }
-}
+using ::fuzz::Require;
 
 /// A record that was read must write out again and read back equal.
 template <class T>

@@ -113,6 +113,8 @@ TEST_F(DialogueTest, NamesAndPortraitsFollowThePlayerTheCharacterAndTheMap) {
          {Case{"Map-Office", "player", "left", "PortraitLeft", "avatar_female"},
           Case{"Map-Docks1", "player", "left", "PortraitLeft", "avatar_female_dock"},
           Case{"Map-Docks1", "npc", "right", "PortraitRight", "portrait_sri"},
+          Case{"Map-Office", "npc_worried", "right", "PortraitRight", "portrait_sri_worried"},
+          Case{"Map-Office", "npc_sad", "center", "PortraitCenter", "portrait_sri_sad"},
           Case{"Map-Docks1", "portrait_bambang", "center", "PortraitCenter", "portrait_bambang"}}) {
         Manager().currentMap = c.map;
         d.SetCharacterImage(c.name, c.position);
@@ -129,8 +131,11 @@ TEST_F(DialogueTest, NamesAndPortraitsFollowThePlayerTheCharacterAndTheMap) {
         EXPECT_FALSE(Shown(slot)) << slot;
     }
 
-    // A passer-by has no record name to show.
+    // A passer-by has no record name to show, nor a portrait to give an expression.
     d.TargetNPCData->ID.clear();
+    d.SetCharacterImage("npc_happy", "right");
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "Unable to find image with name: npc_happy"));
     d.SetName("npc_name");
     EXPECT_EQ(TextOf("SpeakerName"), "npc_name");
 }

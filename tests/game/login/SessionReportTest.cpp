@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "LoginFixture.h"
 #include "game/hud/SessionExit.h"
 #include "game/hud/UIManager.h"
+#include "gameserver/Server.h"
+#include "gameserver/ServerConfig.h"
+#include "gameserver/store/Store.h"
+#include "gameserver/store/Transaction.h"
 
 namespace game::testing {
 namespace {
@@ -78,6 +85,74 @@ TEST_F(SessionReportTest, ALogoutErrorKeepsThePlayerInTheGameAndConfirmingRetrie
     ConfirmSharedPopup();
     ASSERT_TRUE(WaitForSplash());
     EXPECT_FALSE(std::filesystem::exists(AccountFile()));
+}
+
+/// The demo account's latest score and play-session results per session, read from the
+/// embedded server's SQLite file as another process (the admin tool) reads it.
+std::map<std::int64_t, gameserver::store::SessionResult> StoredResults(
+    const std::filesystem::path& dataDir) {
+    std::map<std::int64_t, gameserver::store::SessionResult> results;
+    auto config = gameserver::LoadServerConfig(EmbeddedServerDir(dataDir) / "server.toml");
+    EXPECT_TRUE(config) << config.Message();
+    auto store = config ? gameserver::OpenSqliteStore(config.Value())
+                        : gameserver::Result<std::unique_ptr<gameserver::store::Store>>::Error("");
+    if (!store) {
+        ADD_FAILURE() << store.Message();
+        return results;
+    }
+    gameserver::Status read =
+        store.Value()->Read([&results](gameserver::store::Transaction& t) -> gameserver::Status {
+            auto all = t.Results();
+            if (!all) {
+                return all.ToStatus();
+            }
+            for (gameserver::store::SessionResult& r : all.Value()) {
+                if (r.Wemp == "1000001") {
+                    results.emplace(r.SessionId, std::move(r));
+                }
+            }
+            return {};
+        });
+    EXPECT_TRUE(read) << read.Message();
+    return results;
+}
+
+TEST_F(SessionReportTest, TheMapLoadAfterTheHundredthAnswerClosesTheSessionOnTheServer) {
+    GameData& model = GameData::Instance();
+    model.SessionId = 1;
+    model.AnsweredQuestion = 100;
+    for (int k = 0; k < 5; ++k) {
+        model.PlayerStats[static_cast<std::size_t>(k)]->Value = 5 + k;
+    }
+    // The next map to load resubmits the session's scores and opens the next session.
+    GameManager::Instance().ChangeSceneAdditive("Map-Docks1");
+    ASSERT_TRUE(StepUntil(
+        [this] {
+            auto stored = StoredResults(DataDir());
+            return stored.contains(2) && stored.at(2).Points && stored.contains(1) &&
+                   stored.at(1).DurationSeconds;
+        },
+        "both sessions' results on the server"));
+    auto stored = StoredResults(DataDir());
+    const auto& closed = stored.at(1);
+    EXPECT_EQ(closed.Points, (gameserver::store::CategoryPoints{5, 6, 7, 8, 9}));
+    EXPECT_TRUE(closed.PlaySessionSubmittedAt) << "the closed session's play time";
+    const auto& opened = stored.at(2);
+    EXPECT_EQ(opened.Points, (gameserver::store::CategoryPoints{0, 0, 0, 0, 0}));
+    EXPECT_EQ(opened.EventId, closed.EventId);
+
+    // The game goes on in the new session, its scores kept as the previous session's.
+    EXPECT_EQ(model.SessionId, 2);
+    EXPECT_EQ(model.AnsweredQuestion, 0);
+    EXPECT_EQ((std::vector<int>{model.prevScore.K, model.prevScore.L, model.prevScore.M,
+                                model.prevScore.P, model.prevScore.R}),
+              (std::vector<int>{5, 6, 7, 8, 9}));
+    for (const auto& stat : model.PlayerStats) {
+        EXPECT_EQ(stat->Value, 0) << stat->Name;
+    }
+    ASSERT_TRUE(StepUntil([&model] { return model.MapAlreadyReset.at(1); },
+                          "the docks' characters reset for the new session"));
+    EXPECT_TRUE(model.MapNeedsReset.at(0)) << "the office resets on its next load";
 }
 
 TEST_F(SessionReportTest, TheFinalSubmissionEmptiesTheServersSaveAndLogsOut) {

@@ -173,7 +173,7 @@ TEST_F(InteractionTest, TheReceptionistOpensTheVisionAndMissionOnlyWhenThePlayer
     StartOnMap(false);
     NPC* receptionist = Character("kantor_resepsionis");
     // Far from her: her sensor has not noticed the avatar, and the tap does nothing.
-    receptionist->Perception->isPlayerNearby = false;
+    EXPECT_FALSE(receptionist->Perception->isPlayerNearby);
     Dynamic(receptionist).OnPointerUp(*std::make_unique<engine::ui::PointerEventData>());
     runner.StepSeconds(0.6f);
     EXPECT_FALSE(Model().hasTalkToReceptionist);
@@ -185,6 +185,37 @@ TEST_F(InteractionTest, TheReceptionistOpensTheVisionAndMissionOnlyWhenThePlayer
     EXPECT_TRUE(Model().hasTalkToReceptionist);
     EXPECT_TRUE(Shown("visionPanel"));
     EXPECT_FALSE(Shown("InteractionWindow"));
+}
+
+TEST_F(InteractionTest, TheReceptionistNoticesThePlayerOnlyWhileThePlayerStandsByHer) {
+    StartOnMap(false);
+    struct Step {
+        const char* what;
+        bool beside;  // the avatar is put beside her before the map changes, if any
+        const char* trip;
+        bool nearby;
+    };
+    for (const Step& s : {Step{"the map loaded, the avatar at its spawn point", false, "", false},
+                          Step{"beside her", true, "", true},
+                          Step{"beside her, to the docks and back", true, "Map-Docks1", false}}) {
+        if (s.beside) {
+            PlaceBeside(*Character("kantor_resepsionis"));
+        }
+        if (*s.trip) {
+            GoToMap(s.trip);
+            GoToMap("Map-Office");
+        }
+        runner.Step(3);
+        NPC* receptionist = Character("kantor_resepsionis");
+        ASSERT_NE(receptionist, nullptr);
+        EXPECT_EQ(receptionist->Perception->isPlayerNearby, s.nearby) << s.what;
+    }
+    // Back from the trip, far from her: a tap on her does nothing.
+    NPC* receptionist = Character("kantor_resepsionis");
+    TapCharacter(*receptionist);
+    runner.StepSeconds(0.6f);
+    EXPECT_FALSE(Model().hasTalkToReceptionist);
+    EXPECT_FALSE(Shown("visionPanel"));
 }
 
 TEST_F(InteractionTest, AMinigameCharacterSpendsItsMinutesAndOpensItsMinigame) {

@@ -1,9 +1,11 @@
 // The cast on the maps, the passer-by spawner and pool, and the character's record rules.
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "CharacterFixture.h"
+#include "engine/physics/Collider.h"
 #include "game/world/BaseNPCInteraction.h"
 #include "game/world/NPCBehaviours.h"
 #include "game/world/NPCPerception.h"
@@ -19,6 +21,23 @@ nlohmann::json Cast(const std::string& name) {
 engine::Vec3 SpawnPoint(engine::World& world, const std::string& id) {
     engine::SceneObject* spawn = world.FindObject("Spawn_" + id);
     return spawn ? spawn->GetTransform().Position() : engine::Vec3{-999, -999, -999};
+}
+
+/// The truck (a box collider tagged "Truck") whose box, widened by a character's radius, holds
+/// `position` on the ground, or nullptr.
+engine::SceneObject* TruckAround(engine::World& world, engine::Vec3 position) {
+    constexpr float kCharacterRadius = 0.35f;
+    for (engine::BoxCollider* box : world.FindObjectsOfType<engine::BoxCollider>()) {
+        if (!box->CompareTag("Truck")) {
+            continue;
+        }
+        engine::Vec3 local = box->GetTransform().InverseTransformPoint(position) - box->center;
+        if (std::abs(local.x) < box->size.x / 2 + kCharacterRadius &&
+            std::abs(local.z) < box->size.z / 2 + kCharacterRadius) {
+            return &box->Owner();
+        }
+    }
+    return nullptr;
 }
 
 class PopulationTest : public CharacterTest {};
@@ -39,6 +58,8 @@ TEST_F(PopulationTest, EveryCastMemberStandsAtItsSpawnPointWithItsRecord) {
             EXPECT_LT(engine::Vec3::Distance(npc->GetTransform().Position(), SpawnPoint(world, id)),
                       0.3f)
                 << id;
+            engine::SceneObject* truck = TruckAround(world, npc->GetTransform().Position());
+            EXPECT_EQ(truck, nullptr) << id << " stands in " << (truck ? truck->Name() : "");
             EXPECT_EQ(npc->Data->Name, entry["Data"]["Name"]);
             EXPECT_EQ(npc->Data->ImageName, entry["Data"]["ImageName"]);
             EXPECT_EQ(npc->Data->EnergyUsage, entry["Data"]["EnergyUsage"]);

@@ -63,6 +63,16 @@ test('each script fixture reports its problem at its line', async (t) => {
   }
 });
 
+/// Replaces the first `from` in a file of the content, keeping the layout so lines stay put.
+const swap = (file, from, to) => (d) => {
+  const full = path.join(d, file);
+  const text = fs.readFileSync(full, 'utf8');
+  assert.ok(text.includes(from), `${file} holds no ${from}`);
+  fs.writeFileSync(full, text.replace(from, to));
+};
+const scene = 'scenes/Kantor.scene.json';
+const guest = 'templates/Tamu.template.json';
+
 const cast = (dir) => path.join(dir, 'cast', 'Kantor.cast.json');
 const staff = (value) => value.Characters[1];
 
@@ -105,9 +115,58 @@ const contentFaults = [
       fs.writeFileSync(path.join(d, 'sprites', sub, 'K_logo.png'), '');
     }
   }, 'sprites/b/K_logo.png:0:', 'sprite name "K_logo" is also'],
-  ['a map without its scene once scenes exist', (d) => fs.mkdirSync(path.join(d, 'scenes')),
+  ['an expression the portraits lack', (d) => {
+    const folder = path.join(d, 'sprites', 'portraits');
+    fs.mkdirSync(folder, { recursive: true });
+    for (const name of ['avatar_male', 'avatar_female', 'avatar_male_dock', 'avatar_female_dock', 'portrait_sari', 'portrait_dimas', 'portrait_dimas_happy']) {
+      fs.writeFileSync(path.join(folder, `${name}.png`), '');
+    }
+    swap('dialogue/src/staf_satu.ink', '#setchar #npc #right', '#setchar #npc_sad #right')(d);
+  }, 'dialogue/src/staf_satu.ink:6:', '"setchar" "npc_sad": no portrait "portrait_dimas_sad" in sprites/portraits/ (portrait_dimas has npc_happy)'],
+  ['a script missing from the asset registry', swap('scenes/Kantor.scene.json', '{"type": "SplashScreenManager"',
+    '{"type": "AssetManager", "fields": {"scriptJSONAssets": ["staf_satu", "lalu_sapa"]}},\n        {"type": "SplashScreenManager"'),
+  'scenes/Kantor.scene.json:7:', '"staf_dua" is not in the asset registry\'s scriptJSONAssets (object \'managers\')'],
+  ['a map without its scene once scenes exist', (d) => fs.rmSync(path.join(d, 'scenes', 'Kantor.scene.json')),
     'cast/Kantor.cast.json:3:', 'no scene named "Kantor"'],
 ];
+
+// What scene and template files name: one row per kind of reference.
+const referenceFaults = [
+  ['a sprite', swap(scene, '"sprite": "panel"', '"sprite": "panel_lama"'),
+    `${scene}:25:`, `object 'panel', component 'Image', field 'sprite' (objects[2].components[0].fields.sprite): "panel_lama": no sprite of that name in sprites/`],
+  ['a clip in a list', swap(scene, '"musik_kantor"]', '"musik_dermaga"]'),
+    `${scene}:8:`, `field 'BGMClips' (objects[0].components[2].fields.BGMClips[1]): "musik_dermaga": no clip of that name in audio/`],
+  ['a font', swap(scene, '"huruf"', '"huruf_tebal"'),
+    `${scene}:26:`, `"huruf_tebal": no font of that name in fonts/`],
+  ['a template in a group of settings', swap(scene, '["Tamu"]', '["Tamu_Dermaga"]'),
+    `${scene}:10:`, `field 'ContentList.NpcTemplate' (objects[0].components[3].fields.ContentList.NpcTemplate[0]): "Tamu_Dermaga": no template of that name in templates/`],
+  ['a script', swap(scene, '"staf_dua"]', '"staf_tiga"]'),
+    `${scene}:19:`, `"staf_tiga": no script of that name in dialogue/`],
+  ['a scene', swap(scene, '"startingMap": "Kantor"', '"startingMap": "Map-Office"'),
+    `${scene}:6:`, `field 'startingMap' (objects[0].components[0].fields.startingMap): "Map-Office": no scene of that name in scenes/`],
+  ['a stats preset', swap(scene, '"ValueCategories"', '"Nilai"'),
+    `${scene}:7:`, `"Nilai": no stats preset of that name in presets/`],
+  ['a model in a template', swap(guest, '"model": "meja"', '"model": "kursi"'),
+    `${guest}:6:`, `object 'guest', component 'ModelInstance', field 'model' (objects[0].components[0].fields.model): "kursi": no model of that name in models/`],
+  ['a glTF file', swap(scene, '"meja.gltf"', '"meja.glb"'),
+    `${scene}:18:`, `"meja.glb": no glTF file of that name in models/`],
+  ['an animation of the model', swap(guest, '"clip": "Walk"', '"clip": "Run"'),
+    `${guest}:9:`, `state 'Walk' (objects[0].components[1].fields.states[1].clip): model "meja" has no animation "Run" (it has Idle, Walk)`],
+];
+
+test('each missing reference of a scene or template is reported at its line', async (t) => {
+  for (const [label, fault, where, message] of referenceFaults) {
+    await t.test(label, () => {
+      const dir = soundContent();
+      fault(dir);
+      const { status, out } = run(['--content', dir]);
+      assert.strictEqual(status, 1, out);
+      const lines = out.split('\n').filter((l) => l.includes('/content-check-'));
+      assert.ok(lines.some((l) => l.includes(where) && l.includes(message)), `expected "${where} ... ${message}" in:\n${out}`);
+      assert.strictEqual(lines.length, 1, `one problem only:\n${out}`);
+    });
+  }
+});
 
 test('each content fault is reported', async (t) => {
   for (const [label, fault, where, message] of contentFaults) {

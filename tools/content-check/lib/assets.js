@@ -11,6 +11,10 @@ const KINDS = {
   script: { folder: 'dialogue', suffixes: ['.json'] },
   scene: { folder: 'scenes', suffixes: ['.scene.json'] },
   template: { folder: 'templates', suffixes: ['.template.json'] },
+  model: { folder: 'models', suffixes: ['.gltf', '.glb'] },
+  font: { folder: 'fonts', suffixes: ['.ttf', '.otf'] },
+  'stats preset': { folder: 'presets', suffixes: ['.stats.json'] },
+  'game preset': { folder: 'presets', suffixes: ['.preset.json'] },
 };
 
 function walk(dir) {
@@ -44,6 +48,10 @@ class Assets {
 
   has(kind, name) {
     return (this.byKind[kind].get(name) || []).length === 1;
+  }
+
+  folderOf(kind) {
+    return KINDS[kind].folder;
   }
 
   /// Whether the folder exists under the content root (the art may not have landed yet).

@@ -70,7 +70,8 @@ function checkMinigames(root, problems) {
 }
 
 /// Checks every cast file. `scripts` maps each referenced script name to 'character' or
-/// 'passerby'; `portraits` and `logos` collect the sprite names the cast expects.
+/// 'passerby'; `portraits` and `logos` collect the sprite names the cast expects; `imagesOf`
+/// maps a script name to the portraits (ImageName) of the characters who play it.
 function checkCasts(root, assets, minigames, problems, refs) {
   const ids = new Map();
   for (const file of filesEndingIn(path.join(root, 'cast'), '.cast.json')) {
@@ -124,6 +125,7 @@ function checkCasts(root, assets, minigames, problems, refs) {
       if (new Set(scripts).size !== scripts.length) report('scriptScenarioNames', 'names one script twice');
       for (const name of scripts) {
         refs.scripts.set(name, 'character');
+        if (data.ImageName) refs.imagesOf.set(name, [...(refs.imagesOf.get(name) || []), data.ImageName]);
         if (!assets.has('script', name)) report('scriptScenarioNames', `script "${name}" not found in dialogue/`);
       }
     }

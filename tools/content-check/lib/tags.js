@@ -31,9 +31,21 @@ const COMMANDS = {
 const POSITIONS = ['left', 'center', 'right'];
 const SPECIAL_KEYWORDS = ['option0', 'option1', 'option2', 'option3', 'special_option'];
 
+/// "npc_sad" shows the character's portrait with the suffix "_sad": every character who plays the
+/// script needs that picture (checked once the portraits exist).
+function checkExpression(image, expression, tag, context, report) {
+  const name = image + expression;
+  context.sprites.add(name);
+  if (!context.portraits || context.portraits.has(name)) return;
+  const own = [...context.portraits].filter((p) => p.startsWith(`${image}_`)).map((p) => p.slice(image.length)).sort();
+  report(`"setchar" "${tag}": no portrait "${name}" in sprites/portraits/ (${image} has ${own.length ? own.map((e) => `npc${e}`).join(', ') : 'no expressions'})`);
+}
+
 /// Checks one line's tags. `report(message)` records a problem at the line; `context` holds
-/// `categories` (upper-case keys) and `passerby` (the script is played by passers-by, who have
-/// no record id, so the character's name, portrait and prospect flag are not there).
+/// `categories` (upper-case keys), `passerby` (the script is played by passers-by, who have
+/// no record id, so the character's name, portrait and prospect flag are not there), `images`
+/// (the portraits of the characters who play it), `portraits` (the portrait sprite names, null
+/// before the pictures exist) and `sprites` (a set the sprite names it shows are added to).
 /// Returns what the line asks of the script: the special option paths it needs.
 function checkTags(tags, context, report) {
   const needs = { paths: [], hasScore: false, correct: null };
@@ -79,11 +91,14 @@ function checkTags(tags, context, report) {
     if (keyword === 'setchar' && !POSITIONS.includes(args[1])) {
       report(`"setchar" position "${args[1]}" shows nothing: use left, center or right`);
     }
-    if (keyword === 'setchar' && args[0] !== 'player' && args[0] !== 'npc') {
+    const expression = keyword === 'setchar' && args[0].startsWith('npc_') ? args[0].slice(3) : null;
+    if (keyword === 'setchar' && args[0] !== 'player' && args[0] !== 'npc' && !expression) {
       context.sprites.add(args[0]);
     }
-    if (context.passerby && keyword === 'setchar' && args[0] === 'npc') {
-      report('"setchar" "npc" in a passer-by script finds no portrait: passers-by have no record id');
+    if (context.passerby && keyword === 'setchar' && (args[0] === 'npc' || expression)) {
+      report(`"setchar" "${args[0]}" in a passer-by script finds no portrait: passers-by have no record id`);
+    } else if (expression) {
+      for (const image of context.images || []) checkExpression(image, expression, args[0], context, report);
     }
     if (context.passerby && keyword === 'setname' && args[0] === 'npc_name') {
       report('"setname" "npc_name" in a passer-by script shows the text npc_name: passers-by have no record id');

@@ -105,6 +105,7 @@ constexpr Form kForms[] = {
     {"type", "PATH TEXT", 2, 2},
     {"drag", "PATH_FROM PATH_TO", 2, 2},
     {"tap-screen", "X Y", 2, 2},
+    {"tap-object", "NAME", 1, 1},
     {"key", "NAME", 1, 1},
     {"wait", "SECONDS", 1, 1},
     {"wait-until", "shown PATH_OR_TEXT [TIMEOUT] | scene NAME [TIMEOUT]", 2, 3},
@@ -182,6 +183,9 @@ Result<PlayCommand> Build(const std::vector<std::string>& words) {
         }
         c.target.clear();
         c.text.clear();
+    } else if (name == "tap-object") {
+        c.kind = PlayCommandKind::TapObject;
+        ok = needTarget(c.target, "object");
     } else if (name == "key") {
         c.kind = PlayCommandKind::PressKey;
         std::optional<Key> key = KeyFromName(c.target);

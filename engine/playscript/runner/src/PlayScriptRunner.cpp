@@ -2,6 +2,7 @@
 #include "engine/playscript/PlayScriptRunner.h"
 
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -125,6 +126,8 @@ bool PlayScriptRunner::Start(World& world, const PlayCommand& c) {
             // Script points are read off a picture: from the top-left corner, y down.
             return Tap({c.point.x, h - c.point.y});
         }
+        case PlayCommandKind::TapObject:
+            return TapObject(world, c);
         case PlayCommandKind::PressKey: {
             Key key = c.key;
             input_.KeyDown(key);
@@ -201,6 +204,30 @@ bool PlayScriptRunner::StartWidgetCommand(World& world, const PlayCommand& c) {
     }
     frames_.push_back([this, end] { input_.TouchUp(end); });
     return false;
+}
+
+bool PlayScriptRunner::TapObject(World& world, const PlayCommand& c) {
+    SceneObject* object = world.FindObject(c.target);
+    if (!object) {
+        Fail(world, "a world object " + QuotePlayArgument(c.target),
+             "no active object of that name in the loaded scenes");
+        return false;
+    }
+    ui::EventSystem& events = ui::EventSystem::Of(world);
+    ui::WorldPointerTarget* target = events.WorldTarget();
+    // A point under the interface would tap the interface instead.
+    std::optional<Vec2> point =
+        target ? target->ScreenPointOf(*object,
+                                       [&events](Vec2 p) { return !events.IsPointerOverUI(p); })
+               : std::nullopt;
+    if (!point) {
+        Fail(world, QuotePlayArgument(c.target) + " on the screen, clear of the interface",
+             target ? "no part of it shows: off the screen, behind something or under the "
+                      "interface"
+                    : "nothing in the world takes taps");
+        return false;
+    }
+    return Tap(*point);
 }
 
 bool PlayScriptRunner::Tap(Vec2 point) {

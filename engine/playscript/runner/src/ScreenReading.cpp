@@ -60,10 +60,18 @@ std::string DescribeScreen(World& world) {
     if (canvases.empty()) {
         return "  no canvas is shown\n";
     }
-    const ui::Canvas& top = *canvases.front();
+    // A canvas over the others may show no text (an empty overlay): the texts a player reads
+    // are those of the topmost canvas that has any.
+    const ui::Canvas* top = canvases.front();
+    std::vector<ui::Text*> texts;
+    for (const ui::Canvas* canvas : canvases) {
+        if (texts = TextsShownOn(*canvas); !texts.empty()) {
+            top = canvas;
+            break;
+        }
+    }
     std::string out =
-        "  on screen (canvas " + QuotePlayArgument(UiQuery::PathOf(top.Owner())) + "):\n";
-    std::vector<ui::Text*> texts = TextsShownOn(top);
+        "  on screen (canvas " + QuotePlayArgument(UiQuery::PathOf(top->Owner())) + "):\n";
     if (texts.empty()) {
         out += "    no text is shown\n";
     }

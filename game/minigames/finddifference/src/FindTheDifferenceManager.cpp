@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/Minigame.h"
@@ -19,9 +21,9 @@ namespace {
 FindTheDifferenceManager* registered = nullptr;
 constexpr const char* kBuiltName = "Defined with no name";
 
-void AppendChoices(const std::vector<engine::ui::SpritePtr>& sprites, std::vector<Choice>& list) {
+void AppendChoices(const std::vector<std::string>& sprites, std::vector<Choice>& list) {
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        list.push_back({sprites[i], kBuiltName, static_cast<int>(i)});
+        list.push_back({nullptr, sprites[i], kBuiltName, static_cast<int>(i)});
     }
 }
 
@@ -67,19 +69,45 @@ void FindTheDifferenceManager::StartGame() {
 
 void FindTheDifferenceManager::GameOver() {}
 
+int FindTheDifferenceManager::SetOf(int answerVal) const {
+    int perSet = _reference ? _reference->PicturesPerSet : 0;
+    return perSet > 0 ? answerVal / perSet : 0;
+}
+
 bool FindTheDifferenceManager::CanDeal() const {
     FindTheDifferenceReferences* refs = _reference.Get();
     // Every question needs its own answer picture and at least one picture of another
-    // position; without them a deal would never complete.
-    if (!refs || refs->QuestionSprites.empty() ||
-        refs->AnswerSprites.size() < refs->QuestionSprites.size() ||
-        refs->AnswerSprites.size() < 2) {
+    // position in its set; without them a deal would never complete.
+    bool valid = refs && !refs->QuestionSprites.empty() && refs->PicturesPerSet >= 0 &&
+                 refs->AnswerSprites.size() >= refs->QuestionSprites.size();
+    for (std::size_t q = 0; valid && q < refs->QuestionSprites.size(); ++q) {
+        int others = 0;
+        for (std::size_t a = 0; a < refs->AnswerSprites.size(); ++a) {
+            others += a != q && SetOf(static_cast<int>(a)) == SetOf(static_cast<int>(q)) ? 1 : 0;
+        }
+        valid = others > 0;
+    }
+    if (!valid) {
         engine::Log::Error(
             "[Find The Difference] every question needs an answer picture at its position and "
-            "at least one other answer picture");
-        return false;
+            "at least one other answer picture of its set");
     }
-    return true;
+    return valid;
+}
+
+Choice FindTheDifferenceManager::Decoded(Choice choice) {
+    if (choice.Sprite || choice.SpriteName.empty()) {
+        return choice;
+    }
+    auto sprite =
+        Owner().GetWorld().Service<engine::ContentPack>().Assets().Get<engine::SpriteImage>(
+            choice.SpriteName);
+    if (sprite) {
+        choice.Sprite = sprite.Value();
+    } else {
+        engine::Log::Warning("[Find The Difference] " + sprite.Message());
+    }
+    return choice;
 }
 
 void FindTheDifferenceManager::Initialize() {
@@ -95,15 +123,15 @@ void FindTheDifferenceManager::Initialize() {
 }
 
 void FindTheDifferenceManager::SetCurQuestion(const Choice& question) {
-    _curQuestion = question;
+    _curQuestion = Decoded(question);
     if (!_reference) {
         return;
     }
     if (_reference->QuestionDescription) {
-        _reference->QuestionDescription->SetText(question.Name);
+        _reference->QuestionDescription->SetText(_curQuestion.Name);
     }
     if (_reference->QuestionImage) {
-        _reference->QuestionImage->sprite = question.Sprite;
+        _reference->QuestionImage->sprite = _curQuestion.Sprite;
     }
 }
 
@@ -112,10 +140,15 @@ void FindTheDifferenceManager::SetAnswers() {
         return;
     }
     _curCorrectAnswer = 1;
+    // The wrong pool is the question's set without its own position: a uniform pick from it
+    // is the same as picking from the whole list again until a fitting entry comes up.
     std::vector<Choice> rightPool;
+    std::vector<Choice> wrongPool;
     for (const Choice& c : AnswerList) {
         if (c.AnswerVal == _curQuestion.AnswerVal) {
             rightPool.push_back(c);
+        } else if (SetOf(c.AnswerVal) == SetOf(_curQuestion.AnswerVal)) {
+            wrongPool.push_back(c);
         }
     }
     std::vector<Choice> deal;
@@ -123,18 +156,13 @@ void FindTheDifferenceManager::SetAnswers() {
         deal.push_back(RandomEntry(rightPool));
     }
     const auto& buttons = _reference->ButtonChoices;
-    if (rightPool.size() < AnswerList.size()) {
-        while (deal.size() < buttons.size()) {
-            const Choice& pick = RandomEntry(AnswerList);
-            if (pick.AnswerVal != _curQuestion.AnswerVal) {
-                deal.push_back(pick);
-            }
-        }
+    while (!wrongPool.empty() && deal.size() < buttons.size()) {
+        deal.push_back(RandomEntry(wrongPool));
     }
     ShuffleArray(deal);
     for (std::size_t k = 0; k < buttons.size() && k < deal.size(); ++k) {
         if (ButtonAnswer* button = buttons[k].Get()) {
-            button->UpdateAnswerData(deal[k]);
+            button->UpdateAnswerData(Decoded(deal[k]));
         }
     }
 }

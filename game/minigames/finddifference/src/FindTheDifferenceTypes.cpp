@@ -31,6 +31,7 @@ void FindTheDifferenceReferences::Describe(engine::FieldList<FindTheDifferenceRe
     fields.Add("ButtonChoices", &R::ButtonChoices);
     fields.Add("QuestionSprites", &R::QuestionSprites);
     fields.Add("AnswerSprites", &R::AnswerSprites);
+    fields.Add("PicturesPerSet", &R::PicturesPerSet);
     fields.Add("CorrectSprite", &R::CorrectSprite);
     fields.Add("IncorrectSprite", &R::IncorrectSprite);
     fields.Add("QuestionImage", &R::QuestionImage);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "GameSceneFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -12,6 +15,7 @@ namespace game::testing {
 namespace {
 
 using FindTheDifference::ButtonAnswer;
+using FindTheDifference::Choice;
 using FindTheDifference::FindTheDifferenceManager;
 
 class PictureScene : public GameScene {
@@ -49,21 +53,45 @@ protected:
     FindTheDifferenceManager* manager = nullptr;
 };
 
-TEST_F(PictureScene, EveryDealHasExactlyOneRightPictureAmongTheButtons) {
+TEST_F(PictureScene, EveryDealShowsOneRightPictureAndWrongOnesOfTheQuestionsSet) {
     OpenGame();
     ASSERT_EQ(Buttons().size(), 4u);
-    for (int deal = 0; deal < 40; ++deal) {
+    const int perSet = manager->References()->PicturesPerSet;
+    ASSERT_GT(perSet, 1);
+    EXPECT_GE(static_cast<int>(manager->QuestionList.size()) / perSet, 12) << "picture sets";
+    for (const Choice& question : manager->QuestionList) {
+        manager->SetCurQuestion(question);
+        manager->SetAnswers();
         int right = 0;
         for (ButtonAnswer* b : Buttons()) {
-            right += b->AnswerValue() == manager->CurQuestion().AnswerVal ? 1 : 0;
-            EXPECT_GE(b->AnswerValue(), 0);
+            right += b->AnswerValue() == question.AnswerVal ? 1 : 0;
+            EXPECT_EQ(b->AnswerValue() / perSet, question.AnswerVal / perSet)
+                << question.SpriteName << ": a picture of another set";
         }
-        EXPECT_EQ(right, 1) << "deal " << deal;
-        auto* question = Find("Question")->GetComponent<engine::ui::Image>();
-        EXPECT_EQ(question->sprite, manager->CurQuestion().Sprite);
-        manager->SetCurQuestion(manager->QuestionList[deal % manager->QuestionList.size()]);
+        EXPECT_EQ(right, 1) << question.SpriteName;
+        // Decoded when dealt: the question shows its own picture.
+        auto* shown = Find("Question")->GetComponent<engine::ui::Image>();
+        ASSERT_NE(shown->sprite, nullptr) << question.SpriteName;
+        EXPECT_EQ(shown->sprite->name, question.SpriteName);
+    }
+}
+
+TEST_F(PictureScene, WithoutSetsWrongAnswersComeFromTheWholeList) {
+    Open("Minigame_ZEL_4");
+    manager = FindTheDifferenceManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const int perSet = manager->References()->PicturesPerSet;
+    manager->References()->PicturesPerSet = 0;
+    Start();
+    bool otherSet = false;
+    for (int deal = 0; deal < 20 && !otherSet; ++deal) {
+        int set = manager->CurQuestion().AnswerVal / perSet;
+        for (ButtonAnswer* b : Buttons()) {
+            otherSet = otherSet || b->AnswerValue() / perSet != set;
+        }
         manager->SetAnswers();
     }
+    EXPECT_TRUE(otherSet);
 }
 
 TEST_F(PictureScene, ARightPickScoresLocksTheButtonsAndDealsTheNextQuestion) {
@@ -135,7 +163,7 @@ TEST_F(PictureScene, TheQuestionTextNamesEveryBuiltChoiceTheSame) {
 TEST_F(PictureScene, ARetryDealsFromEveryPictureTwiceAndStartsClean) {
     OpenGame();
     std::size_t pictures = manager->QuestionList.size();
-    EXPECT_EQ(pictures, 16u);
+    EXPECT_EQ(pictures, manager->References()->QuestionSprites.size());
     run->GameOver();
     runner.StepSeconds(0.5f);
     Tap("retryButton");
@@ -145,15 +173,28 @@ TEST_F(PictureScene, ARetryDealsFromEveryPictureTwiceAndStartsClean) {
     EXPECT_EQ(Interactable(), 4);
 }
 
-TEST_F(PictureScene, PicturesThatCannotMakeADealAreRefusedAtTheStart) {
+// Pictures that cannot make a deal are refused at the start: no wrong answer for a question.
+class UndealablePictures
+    : public PictureScene,
+      public ::testing::WithParamInterface<
+          std::function<void(FindTheDifference::FindTheDifferenceReferences&)>> {};
+
+TEST_P(UndealablePictures, AreRefusedAtTheStart) {
     Open("Minigame_ZEL_4");
     manager = FindTheDifferenceManager::Instance();
-    manager->References()->AnswerSprites.resize(1);
+    ASSERT_NE(manager, nullptr);
+    GetParam()(*manager->References());
     engine::LogCapture log;
     Start();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Find The Difference]"));
     EXPECT_TRUE(manager->QuestionList.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TooFewAnswersOrSetsOfOne, UndealablePictures,
+    ::testing::Values(
+        [](FindTheDifference::FindTheDifferenceReferences& refs) { refs.AnswerSprites.resize(1); },
+        [](FindTheDifference::FindTheDifferenceReferences& refs) { refs.PicturesPerSet = 1; }));
 
 }  // namespace
 }  // namespace game::testing

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/content/Fields.h"
 #include "engine/core/World.h"
@@ -63,6 +64,8 @@ public:
     const ComponentType* Find(std::string_view name) const;
     const ComponentType* Find(const std::type_info& type) const;
     const TransformKind* FindTransform(std::string_view name) const;
+    /// Every registered component type, by name (tools that list what files may name).
+    std::vector<const ComponentType*> Types() const;
     /// A new component of the named type, belonging to no object yet.
     Result<std::unique_ptr<Component>> Create(std::string_view name) const;
     /// The designer fields of a live component as a JSON object text (debug views, tests).

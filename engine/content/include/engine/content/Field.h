@@ -45,6 +45,9 @@ struct Field {
     std::optional<FieldLimits> limits;
     /// For people reading a debug view ("seconds", "units per second"); not checked.
     std::string unit;
+    /// The fields of a group of settings, or of each entry of a list of them; null for other
+    /// values. A function, so a group's fields are built when first asked for.
+    const FieldSet& (*members)() = nullptr;
     /// Reads a file value into the field of `owner` (a pointer to the declaring type).
     std::function<Status(void* owner, const FieldReader&)> read;
     /// Writes the field of `owner` as a file value.

@@ -228,6 +228,18 @@ struct FieldCodec<S> {
     }
 };
 
+namespace content {
+/// The entry type of a list value, or the value type itself.
+template <class M>
+struct EntryOf {
+    using type = M;
+};
+template <class M>
+struct EntryOf<std::vector<M>> {
+    using type = M;
+};
+}  // namespace content
+
 /// Collects the designer fields of T; handed to T::Describe.
 template <class T>
 class FieldList {
@@ -242,6 +254,9 @@ public:
         Field field;
         field.name = std::move(name);
         field.type = FieldCodec<M>::TypeName();
+        if constexpr (DescribedStruct<typename content::EntryOf<M>::type>) {
+            field.members = &FieldsOf<typename content::EntryOf<M>::type>;
+        }
         field.read = [member](void* owner, const FieldReader& reader) {
             return FieldCodec<M>::Read(reader, static_cast<C&>(*static_cast<T*>(owner)).*member);
         };

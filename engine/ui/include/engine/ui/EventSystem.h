@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,6 +26,13 @@ public:
     virtual ~WorldPointerTarget() = default;
     /// The object hit at `screen`, or nullptr.
     virtual SceneObject* Raycast(Vec2 screen) = 0;
+    /// A screen point where a pointer reaches `object` (Raycast gives it or one of its
+    /// children) and that `usable` accepts (any point when it is empty): where a script or a
+    /// bot taps a world object. None when no part of the object shows there.
+    virtual std::optional<Vec2> ScreenPointOf(SceneObject& /*object*/,
+                                              const std::function<bool(Vec2)>& /*usable*/) {
+        return std::nullopt;
+    }
 };
 
 /// Routes pointers to the user interface: hit-tests in draw order, answers whether a pointer
@@ -68,6 +77,8 @@ public:
     /// Sets the finder of world objects under pointers that miss the interface (nullptr:
     /// none). The event system does not own it.
     void SetWorldTarget(WorldPointerTarget* target) { worldTarget_ = target; }
+    /// The finder of world objects under pointers, or nullptr.
+    WorldPointerTarget* WorldTarget() const { return worldTarget_; }
 
     void BeginFrame() override;
 

@@ -139,8 +139,8 @@ public:
     void ProcessTags();
     /// Shows a speaker name: "player_name" and "npc_name" name the player and the character.
     void SetName(const std::string& name);
-    /// Shows the portrait `name` ("player", "npc" or a sprite name) in the slot `position`
-    /// ("left", "center", "right"), hiding the other two.
+    /// Shows the portrait `name` ("player", "npc", "npc_<expression>" or a sprite name) in the
+    /// slot `position` ("left", "center", "right"), hiding the other two.
     void SetCharacterImage(const std::string& name, const std::string& position);
     /// Hides the three portraits.
     void HideImage();

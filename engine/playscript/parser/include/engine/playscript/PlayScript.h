@@ -16,6 +16,7 @@ enum class PlayCommandKind {
     Type,            ///< type PATH TEXT
     Drag,            ///< drag PATH_FROM PATH_TO
     TapScreen,       ///< tap-screen X Y
+    TapObject,       ///< tap-object NAME
     PressKey,        ///< key NAME
     Wait,            ///< wait SECONDS
     WaitUntilShown,  ///< wait-until shown PATH_OR_TEXT [TIMEOUT]
@@ -38,7 +39,7 @@ struct PlayCommand {
     int line = 0;
     /// The line as written, without surrounding white space (for echoes and messages).
     std::string source;
-    /// The widget, scene, file or log text the command names.
+    /// The widget, world object, scene, file or log text the command names.
     std::string target;
     /// Type: the text typed; Drag: the widget dragged to; ExpectText: the text expected.
     std::string text;

@@ -54,6 +54,7 @@ private:
     bool Start(World& world, const PlayCommand& command);  // false: it needs more frames
     bool Poll(World& world);                               // the current wait is over
     bool Tap(Vec2 point);
+    bool TapObject(World& world, const PlayCommand& command);
     bool StartWidgetCommand(World& world, const PlayCommand& command);
     bool Screenshot(const PlayCommand& command);
     void Fail(World& world, const std::string& expected, const std::string& found);

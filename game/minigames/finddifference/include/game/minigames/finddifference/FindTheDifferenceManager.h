@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,9 +34,13 @@ class FindTheDifferenceReferences : public engine::Component {
 public:
     /// The answer buttons in screen order.
     std::vector<engine::Ref<ButtonAnswer>> ButtonChoices;
-    /// Question picture i belongs to answer picture i.
-    std::vector<engine::ui::SpritePtr> QuestionSprites;
-    std::vector<engine::ui::SpritePtr> AnswerSprites;
+    /// Question picture i belongs to answer picture i. Sprite names: a set's pictures are
+    /// decoded when first dealt, so many sets do not slow the scene's load.
+    std::vector<std::string> QuestionSprites;
+    std::vector<std::string> AnswerSprites;
+    /// The pictures come in sets of this many consecutive positions (0: one set of all); a
+    /// deal's wrong answers are of the question's set, so they differ from it in details only.
+    int PicturesPerSet = 0;
     /// Shown on a button once it is picked.
     engine::ui::SpritePtr CorrectSprite;
     engine::ui::SpritePtr IncorrectSprite;
@@ -86,6 +91,10 @@ protected:
 private:
     /// False (with an error logged) when the pictures cannot make a deal.
     bool CanDeal() const;
+    /// The set of a picture position.
+    int SetOf(int answerVal) const;
+    /// The choice with its picture decoded (nullptr, with a warning, when there is none).
+    Choice Decoded(Choice choice);
 
     engine::Ref<game::Minigame> _miniGame;
     engine::Ref<FindTheDifferenceReferences> _reference;
