@@ -2,6 +2,7 @@
 // headless.
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -51,6 +52,7 @@ struct GameOptions {
     bool dev = false;
     int devCoins = 0;
     bool autoplay = false;
+    std::string account;
     int days = 0;
     bool window = false;
 };
@@ -117,6 +119,10 @@ void AddOptions(CLI::App& cli, GameOptions& args) {
         ->check(CLI::PositiveNumber)
         ->needs(autoplayFlag);
     cli.add_flag("--window", args.window, "With --autoplay: play in the window at play speed")
+        ->needs(autoplayFlag);
+    cli.add_option("--account", args.account,
+                   "With --autoplay: the employee number to sign in with, its password in "
+                   "$DERMAGA_PASSWORD (default: the demo account of the embedded server)")
         ->needs(autoplayFlag);
     cli.add_flag("--dev", args.dev,
                  "Development: F5 recompiles the changed dialogue scripts and reloads them "
@@ -196,6 +202,16 @@ std::unique_ptr<engine::PlayInput> MakePlayInput(engine::World& world, engine::S
     return std::make_unique<engine::StatePlayInput>(world);
 }
 
+/// Runs the frame loop to its end and logs how it ended.
+engine::Status RunMainLoop(engine::App& app) {
+    engine::Status run = app.Run();
+    if (!run) {
+        engine::Log::Error(run.Message());
+    }
+    engine::Log::Info("Stopped after " + std::to_string(app.FramesRun()) + " frames");
+    return run;
+}
+
 /// What the server stored for `account`, when the game runs its own server.
 std::optional<std::vector<game::autoplay::StoredSession>> ReadServerView(
     const engine::Result<game::ServerConnection>& server, const std::string& account) {
@@ -225,19 +241,25 @@ std::optional<std::vector<game::autoplay::StoredSession>> ReadServerView(
 int RunAutoplay(const GameOptions& args, engine::World& world,
                 std::unique_ptr<engine::AppBackend> backend, const engine::AppOptions& options,
                 engine::SdlBackend* window, const engine::Result<game::ServerConnection>& server) {
-    engine::App app(world, std::move(backend), options);
-    std::unique_ptr<engine::PlayInput> input = MakePlayInput(world, window);
     game::autoplay::AutoplayOptions bot;
     bot.days = args.days;
     bot.seed = args.seed.value_or(0);
+    if (!args.account.empty()) {
+        // A password on the command line would show in every user's process list.
+        const char* password = std::getenv("DERMAGA_PASSWORD");
+        if (password == nullptr || *password == '\0') {
+            engine::Log::Error("--account needs the account's password in $DERMAGA_PASSWORD");
+            return 1;
+        }
+        bot.employeeNumber = args.account;
+        bot.password = password;
+    }
+    engine::App app(world, std::move(backend), options);
+    std::unique_ptr<engine::PlayInput> input = MakePlayInput(world, window);
     game::autoplay::AutoplayDriver driver(world, *input, bot, std::cout);
     app.SetFrameDriver(&driver);
-    engine::Status run = app.Run();
+    engine::Status run = RunMainLoop(app);
     driver.RunEnded();
-    if (!run) {
-        engine::Log::Error(run.Message());
-    }
-    engine::Log::Info("Stopped after " + std::to_string(app.FramesRun()) + " frames");
     game::autoplay::RunSummary& summary = driver.Summary();
     summary.account = bot.employeeNumber;
     summary.server = ReadServerView(server, bot.employeeNumber);
@@ -259,14 +281,10 @@ int Run(const GameOptions& args, engine::World& world, std::unique_ptr<engine::A
             std::make_unique<engine::PlayScriptRunner>(std::move(*script), *playInput, std::cout);
         app.SetFrameDriver(player.get());
     }
-    engine::Status run = app.Run();
+    engine::Status run = RunMainLoop(app);
     if (player) {
         player->RunEnded(world);
     }
-    if (!run) {
-        engine::Log::Error(run.Message());
-    }
-    engine::Log::Info("Stopped after " + std::to_string(app.FramesRun()) + " frames");
     if (window && !args.screenshot.empty()) {
         if (!window->ScreenshotStatus()) {
             engine::Log::Error(window->ScreenshotStatus().Message());
