@@ -33,8 +33,8 @@ median_rows() {
     awk -F'\t' '{ key = $1 "\t" $2; vals[key] = vals[key] " " $3; keys[key] = 1 }
       END { for (k in keys) { m = split(substr(vals[k], 2), a, " "); print k "\t" a[int((m + 1) / 2)] } }'
 }
-median_rows "$out"/before.* >"$out/before.med"
-median_rows "$out"/after.* >"$out/after.med"
+median_rows "$out"/before.[0-9]* >"$out/before.med"
+median_rows "$out"/after.[0-9]* >"$out/after.med"
 
 printf '%-34s %21s %17s %17s %21s\n' "run" "per second" "p50 ms" "p99 ms" "CPU µs/req"
 printf '%-34s %10s %10s %8s %8s %8s %8s %10s %10s\n' "" before after before after before after before after
@@ -51,11 +51,17 @@ awk -F'\t' 'FNR == NR { b[$1 "\t" $2] = $3; next } { a[$1 "\t" $2] = $3; names[$
   }' "$out/before.med" "$out/after.med"
 # Shares of nginx's rate, taken within each round and then the median over the rounds.
 for side in before after; do
-  for f in "$out/$side".*; do
+  for f in "$out/$side".[0-9]*; do
     awk '/^nginx static/ { n = $(NF - 4) } /HTTP only/ { h = $(NF - 4) }
          /^SubmitSave 20 KB  / { s = $(NF - 4) } END { printf "%.1f %.1f\n", 100 * h / n, 100 * s / n }' "$f"
   done >"$out/$side.shares"
   http=$(cut -d' ' -f1 "$out/$side.shares" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
   save=$(cut -d' ' -f2 "$out/$side.shares" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
   echo "$side: HTTP only (404) at ${http}% of nginx, SubmitSave at ${save}% (medians of the rounds' shares)"
+done
+echo "rates per round (nginx, 404, SubmitSave, SubmitSave at 1,000/s):"
+for side in before after; do
+  for f in "$out/$side".[0-9]*; do
+    echo "  $side $(awk '/^(nginx|dermaga-server|SubmitSave 20)/ { printf "%s ", $(NF - 4) }' "$f")"
+  done
 done
