@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,26 +41,11 @@ Status MakePrivate(const std::filesystem::path& path) {
     return {};
 }
 
-// A queued unit of work; it lives on the stack of the thread waiting in Write. The wait is a
-// condition variable rather than a semaphore: libstdc++'s semaphore spins with sched_yield
-// before it sleeps, and dozens of waiting workers spinning starve the writer they wait for.
+// A queued unit of work; it lives on the stack of the thread waiting in Write.
 struct Job {
     const store::Work* Work = nullptr;
     Status Outcome;
-    std::mutex Mutex;
-    std::condition_variable Wake;
-    bool Done = false;
-
-    // Notified under the lock: the waiter may return, and its job be gone, once it is released.
-    void Finish() {
-        std::lock_guard lock(Mutex);
-        Done = true;
-        Wake.notify_one();
-    }
-    void Wait() {
-        std::unique_lock lock(Mutex);
-        Wake.wait(lock, [this] { return Done; });
-    }
+    std::binary_semaphore Done{0};
 };
 
 }  // namespace
@@ -101,7 +87,7 @@ void SqliteStore::Impl::WriterLoop() {
         }
         Commit(batch);
         for (Job* job : batch) {
-            job->Finish();
+            job->Done.release();
         }
         batch.clear();
     }
@@ -229,7 +215,7 @@ Status SqliteStore::Write(const store::Work& work) {
         impl_->Queue.push_back(&job);
     }
     impl_->QueueWake.notify_one();
-    job.Wait();
+    job.Done.acquire();
     return job.Outcome;
 }
 
