@@ -7,10 +7,11 @@ if(DERMAGA_CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror)
-# g++ 12 reports -Wrestrict on ordinary std::string concatenation at -O3 (a known false
-# positive of that release, fixed in 13).
+# g++ 12 reports -Wrestrict on ordinary std::string concatenation at -O3, and
+# -Wmaybe-uninitialized on aggregates of strings and vectors built from braces (known false
+# positives of that release, fixed in 13).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options(-Wno-restrict)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
 if(DERMAGA_SANITIZE)

@@ -25,6 +25,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/hud/UIManager.h"
+#include "game/world/NPC.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -173,6 +174,9 @@ void BM_HudWindowFrame(benchmark::State& state) {
     state.counters["median_ms"] = Median(times);
     state.counters["ui_draw_calls"] = backend.UiRenderer()->LastDrawCalls();
     state.counters["triangles"] = backend.Renderer()->LastTriangleCount();
+    // The map's placed characters and passers-by, all walking while the frames are timed.
+    state.counters["characters"] =
+        static_cast<double>(game.world.FindObjectsOfType<game::NPC>().size());
     backend.Close(game.world);
 }
 BENCHMARK(BM_HudWindowFrame)

@@ -289,9 +289,14 @@ private:
         Lowest().expires_never();
         auto request = std::make_shared<http::request<http::string_body>>(parser_->release());
         const bool keepAlive = request->keep_alive();
-        ++shared_.Busy;
         const std::string_view target = request->target();
         const std::string_view path = target.substr(0, target.find('?'));
+        const auto& served = shared_.Settings.ServedPaths;
+        if (!served.empty() && std::find(served.begin(), served.end(), path) == served.end()) {
+            Write(NotFound(), keepAlive, false);
+            return;
+        }
+        ++shared_.Busy;
         const auto& slow = shared_.Settings.SlowPaths;
         net::thread_pool& pool = std::find(slow.begin(), slow.end(), path) != slow.end()
                                      ? *shared_.SlowWorkers
@@ -395,6 +400,10 @@ void RefuseConnection(tcp::socket socket) {
 }
 
 }  // namespace
+
+HttpReply NotFound() {
+    return HttpReply{404, "no such endpoint\n", "text/plain"};
+}
 
 struct HttpServer::Impl {
     // Each I/O thread runs its own io_context, so connections need no strand and the threads

@@ -28,6 +28,9 @@ struct HttpSettings {
     /// however many of them come the other requests never wait behind them.
     std::vector<std::string> SlowPaths;
     int SlowWorkers = 1;
+    /// The paths the handler serves; a request for any other is answered NotFound() by its
+    /// connection's own thread, without a hand-off to the workers. Empty: the handler gets all.
+    std::vector<std::string> ServedPaths;
     int MaxConnections = 10000;
     int MaxConnectionsPerAddress = 1000;
     std::size_t MaxBodyBytes = 0;
@@ -59,6 +62,9 @@ struct HttpReply {
     std::string Body;
     std::string ContentType = "application/json";
 };
+
+/// The answer to a request for a path nobody serves.
+HttpReply NotFound();
 
 /// Runs on a worker thread, never on a connection thread, so it may block.
 using HttpHandler = std::function<HttpReply(const HttpRequestView&)>;

@@ -96,6 +96,7 @@ Result<std::unique_ptr<Server>> Server::Start(ServerConfig config, ServerOptions
     http.Port = static_cast<std::uint16_t>(settings.Port);
     http.IoThreads = settings.IoThreads;
     http.Workers = settings.Workers;
+    http.ServedPaths = Service::Paths();
     http.SlowPaths = Service::HashingPaths();
     http.PathBodyLimits = Service::BodyLimits();
     http.SlowWorkers =

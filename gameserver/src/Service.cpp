@@ -80,9 +80,8 @@ Result<std::unique_ptr<Service>> Service::Create(const ServerConfig& config, sto
         new Service(config, store, std::move(log), std::move(dummy.Value())));
 }
 
-HttpReply Service::Handle(const HttpRequestView& request) {
-    using Endpoint = Answer (Service::*)(const HttpRequestView&);
-    static constexpr std::pair<std::string_view, Endpoint> kEndpoints[] = {
+std::span<const Service::Route> Service::Routes() {
+    static constexpr Route kRoutes[] = {
         {ServerApiUrl::Login, &Service::Login},
         {ServerApiUrl::Logout, &Service::Logout},
         {ServerApiUrl::ValidateDeviceId, &Service::ValidateDevice},
@@ -91,11 +90,24 @@ HttpReply Service::Handle(const HttpRequestView& request) {
         {ServerApiUrl::SubmitScore, &Service::SubmitScore},
         {ServerApiUrl::SubmitPlaySession, &Service::SubmitPlaySession},
     };
-    const auto endpoint =
-        std::find_if(std::begin(kEndpoints), std::end(kEndpoints),
-                     [&](const auto& entry) { return entry.first == request.Path; });
-    if (endpoint == std::end(kEndpoints)) {
-        return HttpReply{404, "no such endpoint\n", "text/plain"};
+    return kRoutes;
+}
+
+std::vector<std::string> Service::Paths() {
+    std::vector<std::string> paths;
+    for (const Route& route : Routes()) {
+        paths.emplace_back(route.first);
+    }
+    return paths;
+}
+
+HttpReply Service::Handle(const HttpRequestView& request) {
+    const std::span<const Route> routes = Routes();
+    const auto endpoint = std::find_if(routes.begin(), routes.end(), [&](const Route& route) {
+        return route.first == request.Path;
+    });
+    if (endpoint == routes.end()) {
+        return NotFound();
     }
     if (request.Method != "POST") {
         return HttpReply{405, "only POST is served\n", "text/plain"};

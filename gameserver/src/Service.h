@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,8 @@ public:
     /// Handles one HTTP request; called on worker threads, many at once.
     HttpReply Handle(const HttpRequestView& request);
 
+    /// The paths Handle serves; it answers any other NotFound().
+    static std::vector<std::string> Paths();
     /// The paths whose requests hash passwords: the HTTP layer runs them on workers of their
     /// own, as many as there are cores (argon2id takes tens of megabytes and a core per hash),
     /// so that a flood of logins queues behind itself and never in front of a save.
@@ -44,6 +47,9 @@ public:
     static std::vector<std::pair<std::string, std::size_t>> BodyLimits();
 
 private:
+    using Route = std::pair<std::string_view, Answer (Service::*)(const HttpRequestView&)>;
+    static std::span<const Route> Routes();
+
     // What a transaction found besides doing its work.
     enum class Outcome { Done, Replayed, NotBound };
     using Guarded = std::function<Status(store::Transaction&)>;

@@ -124,6 +124,9 @@ TEST(JsonReader, FindsEscapesAndFaultsAtAnyPlaceInALongString) {
     } cases[] = {
         {"\\n", "\n", ""},
         {"\\u00e9", "\xC3\xA9", ""},
+        // Escapes after escapes, as in a save text held in a string, across word boundaries.
+        {R"(\"\\\/\"\"\t\\\")", "\"\\/\"\"\t\\\"", ""},
+        {R"(\\\\\"\\)", R"(\\"\)", ""},
         {"\xC3\xA9", "\xC3\xA9", ""},
         {"\x01", "", "a control character"},
         {"\xFF", "", "not UTF-8"},

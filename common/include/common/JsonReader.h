@@ -204,16 +204,19 @@ private:
     }
 
     // The string starting at the quote under `at_`: a view of the text itself when it holds no
-    // escapes, else of the decoded copy.
+    // escapes, else of the decoded copy. The position is kept in a local while the string is
+    // read: stores through the copy's char pointer may alias any member, so a member position
+    // would be reloaded after every byte written.
     bool String(std::string_view& decoded) {
         const std::size_t begin = ++at_;
+        std::size_t at = begin;
         char* out = nullptr;
-        if (!Plain<false>(out)) {
+        if (!Plain<false>(at, out)) {
             return false;
         }
-        if (AtChar('"')) {
-            decoded = text_.substr(begin, at_ - begin);
-            ++at_;
+        if (at < text_.size() && text_[at] == '"') {
+            decoded = text_.substr(begin, at - begin);
+            at_ = at + 1;
             return true;
         }
         // Escapes only shorten, so the rest of the text bounds the copy. The buffer is reused
@@ -222,48 +225,59 @@ private:
             scratchSize_ = text_.size() - begin;
             scratch_ = std::make_unique_for_overwrite<char[]>(scratchSize_);
         }
-        out = scratch_.get();
-        std::memcpy(out, text_.data() + begin, at_ - begin);
-        out += at_ - begin;
+        char* const copy = scratch_.get();
+        out = copy;
+        std::memcpy(out, text_.data() + begin, at - begin);
+        out += at - begin;
         while (true) {
-            if (at_ >= text_.size()) {
+            if (at >= text_.size()) {
+                at_ = at;
                 return Fail("unterminated string");
             }
-            if (text_[at_] == '"') {
-                ++at_;
-                decoded = std::string_view(scratch_.get(),
-                                           static_cast<std::size_t>(out - scratch_.get()));
+            const char c = text_[at];
+            if (c == '"') {
+                at_ = at + 1;
+                decoded = std::string_view(copy, static_cast<std::size_t>(out - copy));
                 return true;
             }
-            if (text_[at_] != '\\') {
+            if (c != '\\') {
+                at_ = at;
                 return Fail("a control character in a string");
             }
-            ++at_;
-            if (!Escape(out) || !Plain<true>(out)) {
+            at_ = at + 1;
+            if (!Escape(out)) {
+                return false;
+            }
+            at = at_;
+            if (!Plain<true>(at, out)) {
+                at_ = at;
                 return false;
             }
         }
     }
 
-    // Moves `at_` past bytes that stand for themselves, checking that those outside ASCII form
-    // UTF-8; with kCopy, copies them to `out`. Eight bytes are looked at together: the lowest
-    // flagged byte of a word is the first that needs a look, the flags above it may be false.
+    // Moves `at` past bytes that stand for themselves, checking that those outside ASCII form
+    // UTF-8; with kCopy, copies them to `out`, and decodes the escapes of a quote, a backslash
+    // or a slash on the way. Eight bytes are looked at together: the lowest flagged byte of a
+    // word is the first that needs a look, the flags above it may be false.
     template <bool kCopy>
-    bool Plain(char*& out) {
+    bool Plain(std::size_t& at, char*& out) {
         constexpr std::uint64_t kOnes = 0x0101010101010101;
         constexpr std::uint64_t kHigh = 0x8080808080808080;
         const auto anyZero = [](std::uint64_t word) { return (word - kOnes) & ~word & kHigh; };
+        const char* const text = text_.data();
+        const std::size_t size = text_.size();
         const auto take = [&](std::size_t count) {
             if constexpr (kCopy) {
-                std::memcpy(out, text_.data() + at_, count);
+                std::memcpy(out, text + at, count);
                 out += count;
             }
-            at_ += count;
+            at += count;
         };
         while (true) {
-            while (at_ + 8 <= text_.size()) {
+            while (at + 8 <= size) {
                 std::uint64_t word = 0;
-                std::memcpy(&word, text_.data() + at_, 8);
+                std::memcpy(&word, text + at, 8);
                 const std::uint64_t special = ((word - kOnes * 0x20) & ~word & kHigh) |
                                               anyZero(word ^ (kOnes * '"')) |
                                               anyZero(word ^ (kOnes * '\\')) | (word & kHigh);
@@ -274,23 +288,39 @@ private:
                     std::memcpy(out, &word, 8);
                     out += plain;
                 }
-                at_ += plain;
+                at += plain;
                 if (plain < 8) {
+                    // With the copy, the escape a save text is full of (a backslash and a
+                    // quote, backslash or slash) is decoded from the word already loaded: each
+                    // trip back to the caller for it would cost a dependent load or two.
+                    if constexpr (kCopy) {
+                        if (plain < 7) {
+                            const auto first = static_cast<char>(word >> (plain * 8));
+                            const auto second = static_cast<char>(word >> (plain * 8 + 8));
+                            if (first == '\\' &&
+                                (second == '"' || second == '\\' || second == '/')) {
+                                *out++ = second;
+                                at += 2;
+                                continue;
+                            }
+                        }
+                    }
                     break;
                 }
             }
-            if (at_ >= text_.size()) {
+            if (at >= size) {
                 return true;
             }
-            switch (kByteClasses[static_cast<unsigned char>(text_[at_])]) {
+            switch (kByteClasses[static_cast<unsigned char>(text[at])]) {
                 case ByteClass::Plain:
                     take(1);
                     break;
                 case ByteClass::Special:
                     return true;
                 case ByteClass::Multibyte: {
-                    const std::size_t length = Utf8SequenceLength(text_.substr(at_));
+                    const std::size_t length = Utf8SequenceLength(text_.substr(at));
                     if (length == 0) {
+                        at_ = at;
                         return Fail("a string holds bytes that are not UTF-8");
                     }
                     take(length);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <stb_image.h>
 
 #include <cstdint>
 #include <cstring>
@@ -21,30 +22,18 @@ Result<TextAsset> LoadText(const AssetFile& file) {
 }
 
 Result<SpriteImage> LoadSpriteImage(const AssetFile& file) {
-    SDL_Surface* loaded = IMG_Load(file.path.c_str());
-    if (!loaded) {
-        return Status::Error(file.label + ": the image cannot be decoded: " + IMG_GetError());
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        return Status::Error(file.label + ": the image cannot be converted: " + SDL_GetError());
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (stbi_info(file.path.c_str(), &width, &height, &channels) == 0) {
+        return Status::Error(file.label +
+                             ": the image cannot be decoded: " + stbi_failure_reason());
     }
     SpriteImage image;
     image.name = file.name;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    image.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y),
-                    rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    image.width = width;
+    image.height = height;
+    image.file = file.path;
     return image;
 }
 
@@ -103,3 +92,39 @@ Result<SceneTemplate> LoadTemplate(const AssetFile& file) {
 }
 
 }  // namespace engine::content
+
+namespace engine {
+
+Result<PixelImage> SpritePixels(const SpriteImage& sprite) {
+    if (sprite.file.empty()) {
+        return PixelImage(sprite);
+    }
+    SDL_Surface* loaded = IMG_Load(sprite.file.c_str());
+    if (!loaded) {
+        return Status::Error(sprite.file.string() +
+                             ": the image cannot be decoded: " + IMG_GetError());
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        return Status::Error(sprite.file.string() +
+                             ": the image cannot be converted: " + SDL_GetError());
+    }
+    PixelImage image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    image.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y),
+                    rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+}  // namespace engine

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/GlRenderer.h"
 
 namespace engine {
@@ -302,18 +303,25 @@ struct GlUiRenderer::Impl {
         return &it->second;
     }
 
-    /// The sprite's texture, made on first use; 0 when its pixels are missing or malformed.
+    /// The sprite's texture, made on first use; 0 when its pixels are missing or malformed,
+    /// which is remembered too, so that a broken file is decoded and reported once.
     GLuint SpriteTextureFor(const ui::SpritePtr& sprite) {
         auto it = sprites.find(sprite.get());
         if (it != sprites.end()) {
             return it->second.texture;
         }
+        // Decoded for the upload only: the texture is the one copy the window keeps.
+        Result<PixelImage> pixels = SpritePixels(*sprite);
+        if (!pixels) {
+            Log::Warning(pixels.Message());
+        }
         std::size_t expected = static_cast<std::size_t>(std::max(sprite->width, 0)) *
                                static_cast<std::size_t>(std::max(sprite->height, 0)) * 4;
-        if (expected == 0 || sprite->rgba.size() != expected) {
-            return 0;
+        GLuint id = 0;
+        if (pixels && expected != 0 && pixels->width == sprite->width &&
+            pixels->rgba.size() == expected) {
+            id = MakeTexture(sprite->width, sprite->height, pixels->rgba.data());
         }
-        GLuint id = MakeTexture(sprite->width, sprite->height, sprite->rgba.data());
         sprites.emplace(sprite.get(), SpriteTexture{sprite, id});
         return id;
     }

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "common/ReadFile.h"
 #include "engine/content/AssetDatabase.h"
 #include "testsupport/TempFolder.h"
 
@@ -37,17 +38,38 @@ TEST(Assets, TextAssetsAreFoundByExactName) {
     EXPECT_FALSE(assets.Get<TextAsset>("Receptionist_Day1.json").Ok());
 }
 
-TEST(Assets, SpritesAreDecodedToRgbaRowsFromTheTop) {
+TEST(Assets, SpritesKnowTheirSizeAndDecodeToRgbaRowsFromTheTopWhenAsked) {
     AssetDatabase assets(kFixtures);
     auto sprite = assets.Get<SpriteImage>("door_icon");
     ASSERT_TRUE(sprite.Ok()) << sprite.Message();
     const SpriteImage& image = *sprite.Value();
     EXPECT_EQ(image.width, 2);
     EXPECT_EQ(image.height, 2);
+    EXPECT_TRUE(image.rgba.empty()) << "a sprite from a file holds no pixels until drawn";
+    auto pixels = SpritePixels(image);
+    ASSERT_TRUE(pixels.Ok()) << pixels.Message();
     const std::vector<std::uint8_t> expected = {255, 0, 0,   255, 0,   255, 0,   255,
                                                 0,   0, 255, 255, 255, 255, 255, 128};
-    EXPECT_EQ(image.rgba, expected);
+    EXPECT_EQ(pixels->width, 2);
+    EXPECT_EQ(pixels->rgba, expected);
     EXPECT_EQ(assets.Get<SpriteImage>("door_icon").Value(), sprite.Value()) << "loaded once";
+}
+
+TEST_F(TempContent, ASpriteWhoseFileBreaksAfterItsHeaderFailsWhenDecoded) {
+    const auto png = dermaga::ReadFile(kFixtures + "/sprites/door_icon.png");
+    ASSERT_TRUE(png.Ok());
+    // The signature and the size survive; the image data does not.
+    Write("sprites/cut.png", png.Value().substr(0, 33));
+    Write("sprites/junk.png", "not a picture");
+    AssetDatabase assets(root);
+    EXPECT_FALSE(assets.Get<SpriteImage>("junk").Ok());
+    auto cut = assets.Get<SpriteImage>("cut");
+    ASSERT_TRUE(cut.Ok()) << cut.Message();
+    EXPECT_EQ(cut.Value()->width, 2);
+    auto pixels = SpritePixels(*cut.Value());
+    ASSERT_FALSE(pixels.Ok());
+    EXPECT_NE(pixels.Message().find("cut.png: the image cannot be decoded"), std::string::npos)
+        << pixels.Message();
 }
 
 TEST(Assets, AudioFilesKnowTheirPathAndWavLength) {

@@ -18,6 +18,10 @@ TEST(ContentPackArt, EveryPictureDecodes) {
         auto sprite = assets.Get<SpriteImage>(name);
         ASSERT_TRUE(sprite.Ok()) << sprite.Message();
         EXPECT_GT(sprite.Value()->width, 0) << name;
+        auto pixels = SpritePixels(*sprite.Value());
+        ASSERT_TRUE(pixels.Ok()) << pixels.Message();
+        EXPECT_EQ(pixels->width, sprite.Value()->width) << name;
+        EXPECT_EQ(pixels->height, sprite.Value()->height) << name;
     }
 }
 
@@ -44,7 +48,9 @@ TEST(ContentPackArt, PortraitsAndLogosAreSquareAndTransparentAroundTheFigure) {
     for (const Case& c : cases) {
         auto sprite = assets.Get<SpriteImage>(c.name);
         ASSERT_TRUE(sprite.Ok()) << sprite.Message();
-        const SpriteImage& image = *sprite.Value();
+        auto pixels = SpritePixels(*sprite.Value());
+        ASSERT_TRUE(pixels.Ok()) << pixels.Message();
+        const PixelImage& image = pixels.Value();
         EXPECT_EQ(image.width, c.size) << c.name;
         EXPECT_EQ(image.height, c.size) << c.name;
         EXPECT_EQ(image.Pixel(0, 0)[3], 0) << c.name << ": corner not transparent";

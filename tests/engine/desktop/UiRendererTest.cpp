@@ -143,7 +143,7 @@ TEST_F(UiRendererTest, SpriteTexturesFollowTheirSprites) {
     EXPECT_EQ(p[1], 255);
 
     // Pixels that do not match the stated size are not read: the quad shows its colour.
-    auto broken = std::make_shared<ui::Sprite>(ui::Sprite{{64, 64, {1, 2, 3}}, "broken"});
+    auto broken = std::make_shared<ui::Sprite>(ui::Sprite{{64, 64, {1, 2, 3}}, "broken", {}});
     list.Clear();
     AddQuad(list, where, {0, 0, 1, 1}, broken);
     image = Draw(list);
@@ -193,7 +193,7 @@ TEST_F(UiRendererTest, TheContentPacksPortraitsAndLogosBlendOverAPanel) {
 TEST_F(UiRendererTest, AQuadShowsThePartOfItsSpriteItsUvsName) {
     // A 2 x 2 sprite: red and green on the top row, blue and white below.
     auto sprite = std::make_shared<ui::Sprite>(ui::Sprite{
-        {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}}, "four"});
+        {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}}, "four", {}});
     ui::DrawList list;
     AddQuad(list, {100, 100, 40, 40}, Color::White(), sprite);
     list.quads.back().uv = {0.5f, 0, 0.5f, 0.5f};  // the top-right pixel

@@ -10,7 +10,7 @@ namespace {
 using testing::UiTest;
 
 SpritePtr MakeSprite(int w, int h) {
-    return std::make_shared<Sprite>(Sprite{{w, h, {}}, "icon"});
+    return std::make_shared<Sprite>(Sprite{{w, h, {}}, "icon", {}});
 }
 
 TEST_F(UiTest, DrawOrderIsHierarchyOrderWithLaterSiblingsOnTop) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/PixelImage.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -24,10 +25,18 @@ struct TextAsset {
     std::string text;
 };
 
-/// An image file from content/sprites, decoded: RGBA, 8 bits per channel, rows from the top.
+/// An image from content/sprites: RGBA, 8 bits per channel, rows from the top. One read from a
+/// file knows its size from the file's header and leaves `rgba` empty; its pixels are decoded
+/// when a renderer asks for them (SpritePixels), so that the many sprites a scene names cost
+/// no memory until they are drawn. Sprites made in memory hold their pixels in `rgba`.
 struct SpriteImage : PixelImage {
     std::string name;
+    /// The image file the pixels come from; empty when `rgba` holds them.
+    std::filesystem::path file;
 };
+
+/// The sprite's pixels: a copy of those it holds, or its file decoded now (and not kept).
+Result<PixelImage> SpritePixels(const SpriteImage& sprite);
 
 /// A sound file from content/audio; engine/audio plays it from `path`.
 struct AudioFile {
