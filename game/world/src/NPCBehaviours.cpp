@@ -1,8 +1,12 @@
 // Character movement: standing, a route once, patrolling; holding still for the player.
 #include "game/world/NPCBehaviours.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/world/MapProperties.h"
@@ -18,9 +22,52 @@ namespace {
 constexpr int kHeldPriority = 1;
 constexpr int kWalkingPriority = 50;
 
+/// Metres a standing passer-by keeps from every spawn point.
+constexpr float kStandingClearance = 2.5f;
+/// Metres short of its spot where a standing passer-by stops: a spot by a wall or another
+/// character is not worth squeezing into.
+constexpr float kStandingStop = 0.5f;
+/// Draws of a standing spot before the passer-by gives up and stays where it is.
+constexpr int kStandingDraws = 8;
+
 bool Moves(NPCBehaviours::MovementControlType type) {
     return type == NPCBehaviours::MovementControlType::NPC_TRAVEL ||
            type == NPCBehaviours::MovementControlType::NPC_PATROL;
+}
+
+/// A point drawn uniformly along the route's legs, away from the spawn points; none when
+/// the route is a single point or every draw fell by a spawn point.
+std::optional<engine::Vec3> StandingSpot(const std::vector<engine::Ref<engine::SceneObject>>& route,
+                                         const NPCManager* spawner) {
+    std::vector<engine::Vec3> points;
+    for (const engine::Ref<engine::SceneObject>& waypoint : route) {
+        if (waypoint) {
+            points.push_back(waypoint->GetTransform().Position());
+        }
+    }
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        length += engine::Vec3::Distance(points[i - 1], points[i]);
+    }
+    if (length <= 0) {
+        return std::nullopt;
+    }
+    for (int draw = 0; draw < kStandingDraws; ++draw) {
+        float along = engine::Random::Range(0.0f, length);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const float leg = engine::Vec3::Distance(points[i - 1], points[i]);
+            if (along <= leg || i + 1 == points.size()) {
+                const float t = leg > 0 ? std::min(along / leg, 1.0f) : 0;
+                const engine::Vec3 spot = points[i - 1] + (points[i] - points[i - 1]) * t;
+                if (!spawner || !spawner->NearSpawnPoint(spot, kStandingClearance)) {
+                    return spot;
+                }
+                break;
+            }
+            along -= leg;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -108,6 +155,16 @@ engine::Routine NPCBehaviours::InitWaypoints() {
     if (route && !route->WaypointList.empty()) {
         Waypoints = route->WaypointList;
         AllowMove = true;
+        if (ControlType == NPCBehaviours::MovementControlType::NPC_STILL && agent && NpcComponent) {
+            // Standing where it appeared would block the spawn point for the life of the map:
+            // a standing passer-by walks to a spot along its route and waits there.
+            if (std::optional<engine::Vec3> spot =
+                    StandingSpot(Waypoints, NPCManager::Instance())) {
+                agent->speed = NpcComponent->Data->MovementSpeed;
+                agent->stoppingDistance = kStandingStop;
+                agent->SetDestination(*spot);
+            }
+        }
         co_return;
     }
     engine::Log::Error("NPC [" + Owner().Name() +
