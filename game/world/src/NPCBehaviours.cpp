@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/world/MapProperties.h"
 #include "game/world/NPC.h"
@@ -27,18 +28,43 @@ constexpr float kStandingClearance = 2.5f;
 /// Metres short of its spot where a standing passer-by stops: a spot by a wall or another
 /// character is not worth squeezing into.
 constexpr float kStandingStop = 0.5f;
+/// Seconds and metres: a passer-by going to its standing spot that gets less far than that
+/// in that time stands where it is.
+constexpr float kStandingPatience = 3;
+constexpr float kStandingHeadway = 0.5f;
 /// Draws of a standing spot before the passer-by gives up and stays where it is.
-constexpr int kStandingDraws = 8;
+constexpr int kStandingDraws = 16;
 
 bool Moves(NPCBehaviours::MovementControlType type) {
     return type == NPCBehaviours::MovementControlType::NPC_TRAVEL ||
            type == NPCBehaviours::MovementControlType::NPC_PATROL;
 }
 
-/// A point drawn uniformly along the route's legs, away from the spawn points; none when
-/// the route is a single point or every draw fell by a spawn point.
+/// Metres a standing spot keeps from every other character and from where one is going: a
+/// spot taken is one the passer-by would push at for ever. From a named character it keeps
+/// out of the range in which the player talks to them, so as not to crowd them.
+constexpr float kStandingRoom = 1.5f;
+constexpr float kNamedCharacterRoom = 3.0f;
+
+float GroundDistance(engine::Vec3 a, engine::Vec3 b) {
+    return engine::Vec2{a.x - b.x, a.z - b.z}.Length();
+}
+
+/// No other character stands at `spot` or walks to it.
+bool Untaken(engine::Vec3 spot, const std::vector<engine::NavMeshAgent*>& others) {
+    return std::none_of(others.begin(), others.end(), [spot](const engine::NavMeshAgent* other) {
+        const NPC* npc = other->GetComponent<NPC>();
+        const float room = npc && !npc->isSpawnedNpc ? kNamedCharacterRoom : kStandingRoom;
+        return GroundDistance(other->GetTransform().Position(), spot) < room ||
+               (other->HasPath() && GroundDistance(other->Destination(), spot) < room);
+    });
+}
+
+/// A point drawn uniformly along the route's legs, away from the spawn points and the other
+/// characters; none when the route is a single point or every draw fell by one of them.
 std::optional<engine::Vec3> StandingSpot(const std::vector<engine::Ref<engine::SceneObject>>& route,
-                                         const NPCManager* spawner) {
+                                         const NPCManager* spawner,
+                                         const std::vector<engine::NavMeshAgent*>& others) {
     std::vector<engine::Vec3> points;
     for (const engine::Ref<engine::SceneObject>& waypoint : route) {
         if (waypoint) {
@@ -59,7 +85,8 @@ std::optional<engine::Vec3> StandingSpot(const std::vector<engine::Ref<engine::S
             if (along <= leg || i + 1 == points.size()) {
                 const float t = leg > 0 ? std::min(along / leg, 1.0f) : 0;
                 const engine::Vec3 spot = points[i - 1] + (points[i] - points[i - 1]) * t;
-                if (!spawner || !spawner->NearSpawnPoint(spot, kStandingClearance)) {
+                if ((!spawner || !spawner->NearSpawnPoint(spot, kStandingClearance)) &&
+                    Untaken(spot, others)) {
                     return spot;
                 }
                 break;
@@ -158,11 +185,15 @@ engine::Routine NPCBehaviours::InitWaypoints() {
         if (ControlType == NPCBehaviours::MovementControlType::NPC_STILL && agent && NpcComponent) {
             // Standing where it appeared would block the spawn point for the life of the map:
             // a standing passer-by walks to a spot along its route and waits there.
+            std::vector<engine::NavMeshAgent*> others =
+                Owner().GetWorld().FindObjectsOfType<engine::NavMeshAgent>();
+            std::erase(others, agent.Get());
             if (std::optional<engine::Vec3> spot =
-                    StandingSpot(Waypoints, NPCManager::Instance())) {
+                    StandingSpot(Waypoints, NPCManager::Instance(), others)) {
                 agent->speed = NpcComponent->Data->MovementSpeed;
                 agent->stoppingDistance = kStandingStop;
                 agent->SetDestination(*spot);
+                StartRoutine(SettleWhenBlocked());
             }
         }
         co_return;
@@ -208,6 +239,21 @@ void NPCBehaviours::Update() {
                    agent->DesiredVelocity() == engine::Vec3{};
     if (arrived && !isWaitRunning && AllowMove) {
         StartRoutine(WaitBeforeWander());
+    }
+}
+
+engine::Routine NPCBehaviours::SettleWhenBlocked() {
+    // Others standing in a narrow place can keep a passer-by from its spot: rather than push
+    // at them for ever, it stands where it got to.
+    engine::Vec3 last = GetTransform().Position();
+    while (agent && agent->HasPath() && agent->RemainingDistance() > agent->stoppingDistance) {
+        co_await engine::WaitSeconds{kStandingPatience};
+        const engine::Vec3 now = GetTransform().Position();
+        if (AllowMove && GroundDistance(now, last) < kStandingHeadway) {
+            agent->ResetPath();
+            co_return;
+        }
+        last = now;
     }
 }
 

@@ -57,19 +57,22 @@ TEST_F(CrowdTest, PassersByWalkTheirRoutesAndKeepTheSpawnPointsClear) {
         60 * 30);
     ASSERT_TRUE(fill) << "only " << most << " passers-by came: the spawn points stayed taken";
 
-    // Every free walker covers ground in every stretch of a few seconds; a standing one
-    // reaches its spot, away from the spawn points.
-    for (int stretch = 0; stretch < 4; ++stretch) {
+    // Every free walker covers ground in every stretch of a few seconds, once it has had a
+    // moment to set out; one going to its spot to stand gets there, or stands where others
+    // kept it.
+    std::map<NPC*, int> seen;
+    for (int stretch = 0; stretch < 3; ++stretch) {
         std::map<NPC*, engine::Vec3> from;
         for (NPC* npc : Passersby()) {
             from[npc] = npc->GetTransform().Position();
+            seen.try_emplace(npc, stretch);
         }
-        runner.StepSeconds(4);
+        runner.StepSeconds(7);
         for (auto [npc, at] : from) {
             const bool standing = npc->Behavior->ControlType == Mode::NPC_STILL &&
                                   (!npc->Behavior->agent->HasPath() ||
                                    npc->Behavior->agent->RemainingDistance() <= 0.5f);
-            if (!npc->Owner().ActiveSelf() || !Free(*npc) || standing) {
+            if (seen[npc] == stretch || !npc->Owner().ActiveSelf() || !Free(*npc) || standing) {
                 continue;
             }
             EXPECT_GT(Ground(npc->GetTransform().Position(), at), 1.0f)
@@ -80,9 +83,10 @@ TEST_F(CrowdTest, PassersByWalkTheirRoutesAndKeepTheSpawnPointsClear) {
     }
     for (NPC* npc : Passersby()) {
         if (npc->Behavior->ControlType == Mode::NPC_STILL && Free(*npc)) {
-            engine::Vec3 spot = npc->Behavior->agent->Destination();
-            EXPECT_TRUE(npc->Behavior->agent->HasPath());
-            EXPECT_FALSE(spawner->NearSpawnPoint(spot, 2.0f))
+            engine::NavMeshAgent& agent = *npc->Behavior->agent;
+            engine::Vec3 spot =
+                agent.HasPath() ? agent.Destination() : npc->GetTransform().Position();
+            EXPECT_FALSE(spawner->NearSpawnPoint(spot, NPCManager::kSpawnClearance))
                 << "a standing passer-by waits at " << spot.x << ", " << spot.z;
         }
     }

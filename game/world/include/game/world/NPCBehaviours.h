@@ -80,6 +80,7 @@ protected:
 private:
     engine::Routine InitWaypoints();
     engine::Routine WaitBeforeWander();
+    engine::Routine SettleWhenBlocked();
 };
 
 constexpr auto EnumNames(NPCBehaviours::MovementControlType) {
