@@ -29,10 +29,14 @@ constexpr float kStandingClearance = 2.5f;
 /// character is not worth squeezing into.
 constexpr float kStandingStop = 0.5f;
 /// Seconds and metres: a passer-by going to its standing spot that gets less far than that
-/// in that time stands where it is.
+/// in that time is held up.
 constexpr float kStandingPatience = 3;
 constexpr float kStandingHeadway = 0.5f;
-/// Draws of a standing spot before the passer-by gives up and stays where it is.
+/// Spots a held-up passer-by heads for before it stands where it is, and the seconds it
+/// stands there before it tries again.
+constexpr int kStandingTries = 3;
+constexpr float kStandingRest = 10;
+/// Draws of a standing spot before there is taken to be none.
 constexpr int kStandingDraws = 16;
 
 bool Moves(NPCBehaviours::MovementControlType type) {
@@ -185,14 +189,9 @@ engine::Routine NPCBehaviours::InitWaypoints() {
         if (ControlType == NPCBehaviours::MovementControlType::NPC_STILL && agent && NpcComponent) {
             // Standing where it appeared would block the spawn point for the life of the map:
             // a standing passer-by walks to a spot along its route and waits there.
-            std::vector<engine::NavMeshAgent*> others =
-                Owner().GetWorld().FindObjectsOfType<engine::NavMeshAgent>();
-            std::erase(others, agent.Get());
-            if (std::optional<engine::Vec3> spot =
-                    StandingSpot(Waypoints, NPCManager::Instance(), others)) {
-                agent->speed = NpcComponent->Data->MovementSpeed;
-                agent->stoppingDistance = kStandingStop;
-                agent->SetDestination(*spot);
+            agent->speed = NpcComponent->Data->MovementSpeed;
+            agent->stoppingDistance = kStandingStop;
+            if (HeadForStandingSpot()) {
                 StartRoutine(SettleWhenBlocked());
             }
         }
@@ -242,18 +241,32 @@ void NPCBehaviours::Update() {
     }
 }
 
+bool NPCBehaviours::HeadForStandingSpot() {
+    std::vector<engine::NavMeshAgent*> others =
+        Owner().GetWorld().FindObjectsOfType<engine::NavMeshAgent>();
+    std::erase(others, agent.Get());
+    std::optional<engine::Vec3> spot = StandingSpot(Waypoints, NPCManager::Instance(), others);
+    return spot && agent->SetDestination(*spot);
+}
+
 engine::Routine NPCBehaviours::SettleWhenBlocked() {
-    // Others standing in a narrow place can keep a passer-by from its spot: rather than push
-    // at them for ever, it stands where it got to.
+    // Others in a narrow place (or holding still there for the player) can keep a passer-by
+    // from its spot: rather than push at them for ever, it tries other spots, then stands
+    // where it got to a while before it tries again.
     engine::Vec3 last = GetTransform().Position();
+    int tries = 1;
     while (agent && agent->HasPath() && agent->RemainingDistance() > agent->stoppingDistance) {
         co_await engine::WaitSeconds{kStandingPatience};
-        const engine::Vec3 now = GetTransform().Position();
-        if (AllowMove && GroundDistance(now, last) < kStandingHeadway) {
+        if (AllowMove && GroundDistance(GetTransform().Position(), last) < kStandingHeadway &&
+            (tries++ == kStandingTries || !HeadForStandingSpot())) {
             agent->ResetPath();
-            co_return;
+            co_await engine::WaitSeconds{kStandingRest};
+            tries = 1;
+            if (!HeadForStandingSpot()) {
+                co_return;
+            }
         }
-        last = now;
+        last = GetTransform().Position();
     }
 }
 
