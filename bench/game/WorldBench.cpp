@@ -22,6 +22,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/world/NPC.h"
+#include "game/world/NPCBehaviours.h"
 #include "game/world/NPCManager.h"
 #include "testsupport/TempFolder.h"
 
@@ -119,7 +120,8 @@ private:
 
 /// One headless frame of the docks with `state.range(0)` characters: the placed cast at their
 /// posts and passers-by up to that number on their routes, with their perception volumes and
-/// the crowd ("walking" counts those moving when the frames end). 0 is the empty map: every
+/// the crowd ("walking" counts those moving when the frames end, "standers" those whose mode
+/// is to stand, walking to their spot or not). 0 is the empty map: every
 /// character taken off and the spawner stopped.
 void BM_DocksFrame(benchmark::State& state) {
     const auto wanted = static_cast<std::size_t>(state.range(0));
@@ -142,8 +144,19 @@ void BM_DocksFrame(benchmark::State& state) {
             game.world.Step(kFrame);
         }
     }
+    // Travellers that reach the end of their route leave, and the spawner, its limit once
+    // reached, sends nobody after them: the bench sends the next passer-by itself.
+    auto shortOfCrowd = [&spawner] {
+        return static_cast<int>(spawner.npcs.size()) < spawner.npcLimitCount;
+    };
     // Walking and meeting each other a while before the frames measured.
-    game.Run(5);
+    const int warmUp = static_cast<int>(5 / kFrame);
+    for (int i = 0; i < warmUp || (i < warmUp + 120 && game.Characters().size() != wanted); ++i) {
+        game.world.Step(kFrame);
+        if (shortOfCrowd()) {
+            spawner.GenerateNpc();
+        }
+    }
     if (game.Characters().size() != wanted) {
         state.SkipWithError(("the docks hold " + std::to_string(game.Characters().size()) +
                              " characters, not " + std::to_string(wanted))
@@ -152,14 +165,25 @@ void BM_DocksFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         game.world.Step(kFrame);
+        if (shortOfCrowd()) {
+            state.PauseTiming();
+            spawner.GenerateNpc();
+            state.ResumeTiming();
+        }
     }
     int walking = 0;
+    int standing = 0;
     for (game::NPC* npc : game.Characters()) {
         auto* agent = npc->Owner().GetComponent<NavMeshAgent>();
         walking += agent && agent->Velocity().Length() > 0.1f ? 1 : 0;
+        standing += npc->Behavior && npc->Behavior->ControlType ==
+                                         game::NPCBehaviours::MovementControlType::NPC_STILL
+                        ? 1
+                        : 0;
     }
     state.counters["characters"] = static_cast<double>(game.Characters().size());
     state.counters["walking"] = walking;
+    state.counters["standers"] = standing;
 }
 BENCHMARK(BM_DocksFrame)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 

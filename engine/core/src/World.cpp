@@ -336,6 +336,9 @@ void World::Step(float realSeconds) {
 
     ForEachSystem(&WorldSystem::BeginFrame);
     scenes_->ProcessRequests();
+    // Start comes before a component's first physics step and trigger callback, also on the
+    // frame its scene loads; those made during the fixed steps start before the Updates.
+    RunStarts();
     RunFixedSteps();
     RunStarts();
     RunUpdates(false);

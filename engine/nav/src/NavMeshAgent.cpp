@@ -54,6 +54,10 @@ void NavMeshAgent::OnEnable() {
 
 void NavMeshAgent::OnDisable() {
     NavOf(*this).Remove(*this);
+    // A path outlives neither the agent nor its object: brought back (from a pool, say) it
+    // stands where it is put instead of having "arrived" somewhere far away.
+    hasPath_ = false;
+    arrived_ = false;
 }
 
 bool NavMeshAgent::SetDestination(Vec3 target) {
@@ -158,8 +162,9 @@ std::vector<Vec3> NavMeshAgent::PathCorners() const {
         agent->ncorners > 0 && (agent->cornerFlags[agent->ncorners - 1] & DT_STRAIGHTPATH_END);
     if (!reachesEnd) {
         // The corridor beyond the first corners is not straightened yet: the rest of the way
-        // is counted as the straight line to the destination.
-        corners.push_back(destination_);
+        // is counted as the straight line to its end (the destination, or the nearest point
+        // to it that can be reached).
+        corners.push_back(ToVec3(agent->corridor.getTarget()));
     }
     return corners;
 }
@@ -171,6 +176,9 @@ float NavMeshAgent::RemainingDistance() const {
     if (PathPending()) {
         // The crowd still holds the corners of the previous path.
         return Vec3::Distance(GetTransform().Position(), destination_);
+    }
+    if (arrived_) {
+        return Vec3::Distance(GetTransform().Position(), pathEnd_);
     }
     std::vector<Vec3> corners = PathCorners();
     if (corners.size() == 1) {
@@ -204,7 +212,9 @@ void NavMeshAgent::AfterCrowdStep(float seconds) {
     if (hasPath_ && !arrived_ && !PathPending() &&
         agent->targetState == DT_CROWDAGENT_TARGET_VALID &&
         RemainingDistance() <= std::max(stoppingDistance, kArrived)) {
-        // Arrived: stand still where it is, keeping the path as done.
+        // Arrived: stand still where it is, keeping the path as done. A destination that
+        // cannot be reached ends where its path does: the way left is measured from there.
+        pathEnd_ = ToVec3(agent->corridor.getTarget());
         arrived_ = true;
         RequestMove();
         dtVset(agent->vel, 0, 0, 0);

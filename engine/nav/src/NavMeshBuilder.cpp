@@ -66,11 +66,56 @@ std::vector<unsigned char> TriangleAreas(const NavMeshInput& input, float maxSlo
     return areas;
 }
 
+/// Obstacles are solid. Recast only sees their surfaces, so the floor inside one taller than
+/// an agent (a container, a building) would be a walkable pocket that nobody can reach or
+/// leave, and points near it would snap into it. Every column an obstacle's triangles cross
+/// is filled from the lowest of them to the highest.
+bool FillObstacles(rcContext& ctx, const NavMeshInput& input, const rcConfig& cfg,
+                   rcHeightfield& solid) {
+    std::vector<int> triangles;
+    for (std::size_t t = 0; t < input.areas.size(); ++t) {
+        if (input.areas[t] == NavArea::Obstacle) {
+            triangles.insert(triangles.end(), input.triangles.begin() + static_cast<long>(t * 3),
+                             input.triangles.begin() + static_cast<long>(t * 3 + 3));
+        }
+    }
+    if (triangles.empty()) {
+        return true;
+    }
+    RecastPtr<rcHeightfield> obstacles(rcAllocHeightfield());
+    const int count = static_cast<int>(triangles.size() / 3);
+    std::vector<unsigned char> areas(static_cast<std::size_t>(count), RC_NULL_AREA);
+    if (!obstacles ||
+        !rcCreateHeightfield(&ctx, *obstacles, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
+                             cfg.ch) ||
+        !rcRasterizeTriangles(&ctx, &input.vertices[0].x, static_cast<int>(input.vertices.size()),
+                              triangles.data(), areas.data(), count, *obstacles, 0)) {
+        return false;
+    }
+    for (int i = 0; i < cfg.width * cfg.height; ++i) {
+        const rcSpan* span = obstacles->spans[i];
+        if (!span) {
+            continue;
+        }
+        const unsigned short bottom = static_cast<unsigned short>(span->smin);
+        unsigned short top = 0;
+        for (; span; span = span->next) {
+            top = std::max(top, static_cast<unsigned short>(span->smax));
+        }
+        if (!rcAddSpan(&ctx, solid, i % cfg.width, i / cfg.width, bottom, top, RC_NULL_AREA,
+                       cfg.walkableClimb)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// 64 million cells: a 1.6 km square map at 20 cm cells.
 constexpr long long kMaxCells = 8192LL * 8192LL;
 
 constexpr char kCacheMagic[4] = {'D', 'N', 'A', 'V'};
-constexpr std::uint32_t kCacheVersion = 1;
+// 2: obstacles are filled solid.
+constexpr std::uint32_t kCacheVersion = 2;
 constexpr std::size_t kCacheHeader =
     sizeof kCacheMagic + sizeof(std::uint32_t) + sizeof(std::uint64_t);
 
@@ -111,7 +156,8 @@ Result<std::shared_ptr<const NavMesh>> BuildNavMesh(const NavMeshInput& input,
         return Status::Error("out of memory for the height field");
     }
     if (!rcRasterizeTriangles(&ctx, verts, vertCount, input.triangles.data(), areas.data(),
-                              triCount, *solid, cfg.walkableClimb)) {
+                              triCount, *solid, cfg.walkableClimb) ||
+        !FillObstacles(ctx, input, cfg, *solid)) {
         return Status::Error("the geometry cannot be rasterised");
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);

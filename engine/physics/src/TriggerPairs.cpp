@@ -88,7 +88,7 @@ void TriggerPairs::DeliverTo(Kind kind, const Side& to, const Side& about) {
     }
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.Get();
-        if (!c || !c->IsActiveAndEnabled() || c->IsBeingDestroyed()) {
+        if (!c || !c->IsActiveAndEnabled() || !c->HasStarted() || c->IsBeingDestroyed()) {
             continue;
         }
         auto* handler = dynamic_cast<ITriggerHandler*>(c);

@@ -145,7 +145,7 @@ private:
             }
             for (const Ref<Component>& handler : handlers) {
                 Component* c = handler.Get();
-                if (!c || !c->IsActiveAndEnabled() || c->IsBeingDestroyed()) {
+                if (!c || !c->IsActiveAndEnabled() || !c->HasStarted() || c->IsBeingDestroyed()) {
                     continue;
                 }
                 auto* h = dynamic_cast<IContact2DHandler*>(c);

@@ -1,9 +1,14 @@
 // Character movement: standing, a route once, patrolling; holding still for the player.
 #include "game/world/NPCBehaviours.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/world/MapProperties.h"
 #include "game/world/NPC.h"
@@ -18,9 +23,82 @@ namespace {
 constexpr int kHeldPriority = 1;
 constexpr int kWalkingPriority = 50;
 
+/// Metres a standing passer-by keeps from every spawn point.
+constexpr float kStandingClearance = 2.5f;
+/// Metres short of its spot where a standing passer-by stops: a spot by a wall or another
+/// character is not worth squeezing into.
+constexpr float kStandingStop = 0.5f;
+/// Seconds and metres: a passer-by going to its standing spot that gets less far than that
+/// in that time is held up.
+constexpr float kStandingPatience = 3;
+constexpr float kStandingHeadway = 0.5f;
+/// Spots a held-up passer-by heads for before it stands where it is, and the seconds it
+/// stands there before it tries again.
+constexpr int kStandingTries = 3;
+constexpr float kStandingRest = 10;
+/// Draws of a standing spot before there is taken to be none.
+constexpr int kStandingDraws = 16;
+
 bool Moves(NPCBehaviours::MovementControlType type) {
     return type == NPCBehaviours::MovementControlType::NPC_TRAVEL ||
            type == NPCBehaviours::MovementControlType::NPC_PATROL;
+}
+
+/// Metres a standing spot keeps from every other character and from where one is going: a
+/// spot taken is one the passer-by would push at for ever. From a named character it keeps
+/// out of the range in which the player talks to them, so as not to crowd them.
+constexpr float kStandingRoom = 1.5f;
+constexpr float kNamedCharacterRoom = 3.0f;
+
+float GroundDistance(engine::Vec3 a, engine::Vec3 b) {
+    return engine::Vec2{a.x - b.x, a.z - b.z}.Length();
+}
+
+/// No other character stands at `spot` or walks to it.
+bool Untaken(engine::Vec3 spot, const std::vector<engine::NavMeshAgent*>& others) {
+    return std::none_of(others.begin(), others.end(), [spot](const engine::NavMeshAgent* other) {
+        const NPC* npc = other->GetComponent<NPC>();
+        const float room = npc && !npc->isSpawnedNpc ? kNamedCharacterRoom : kStandingRoom;
+        return GroundDistance(other->GetTransform().Position(), spot) < room ||
+               (other->HasPath() && GroundDistance(other->Destination(), spot) < room);
+    });
+}
+
+/// A point drawn uniformly along the route's legs, away from the spawn points and the other
+/// characters; none when the route is a single point or every draw fell by one of them.
+std::optional<engine::Vec3> StandingSpot(const std::vector<engine::Ref<engine::SceneObject>>& route,
+                                         const NPCManager* spawner,
+                                         const std::vector<engine::NavMeshAgent*>& others) {
+    std::vector<engine::Vec3> points;
+    for (const engine::Ref<engine::SceneObject>& waypoint : route) {
+        if (waypoint) {
+            points.push_back(waypoint->GetTransform().Position());
+        }
+    }
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        length += engine::Vec3::Distance(points[i - 1], points[i]);
+    }
+    if (length <= 0) {
+        return std::nullopt;
+    }
+    for (int draw = 0; draw < kStandingDraws; ++draw) {
+        float along = engine::Random::Range(0.0f, length);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const float leg = engine::Vec3::Distance(points[i - 1], points[i]);
+            if (along <= leg || i + 1 == points.size()) {
+                const float t = leg > 0 ? std::min(along / leg, 1.0f) : 0;
+                const engine::Vec3 spot = points[i - 1] + (points[i] - points[i - 1]) * t;
+                if ((!spawner || !spawner->NearSpawnPoint(spot, kStandingClearance)) &&
+                    Untaken(spot, others)) {
+                    return spot;
+                }
+                break;
+            }
+            along -= leg;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -108,6 +186,15 @@ engine::Routine NPCBehaviours::InitWaypoints() {
     if (route && !route->WaypointList.empty()) {
         Waypoints = route->WaypointList;
         AllowMove = true;
+        if (ControlType == NPCBehaviours::MovementControlType::NPC_STILL && agent && NpcComponent) {
+            // Standing where it appeared would block the spawn point for the life of the map:
+            // a standing passer-by walks to a spot along its route and waits there.
+            agent->speed = NpcComponent->Data->MovementSpeed;
+            agent->stoppingDistance = kStandingStop;
+            if (HeadForStandingSpot()) {
+                StartRoutine(SettleWhenBlocked());
+            }
+        }
         co_return;
     }
     engine::Log::Error("NPC [" + Owner().Name() +
@@ -151,6 +238,35 @@ void NPCBehaviours::Update() {
                    agent->DesiredVelocity() == engine::Vec3{};
     if (arrived && !isWaitRunning && AllowMove) {
         StartRoutine(WaitBeforeWander());
+    }
+}
+
+bool NPCBehaviours::HeadForStandingSpot() {
+    std::vector<engine::NavMeshAgent*> others =
+        Owner().GetWorld().FindObjectsOfType<engine::NavMeshAgent>();
+    std::erase(others, agent.Get());
+    std::optional<engine::Vec3> spot = StandingSpot(Waypoints, NPCManager::Instance(), others);
+    return spot && agent->SetDestination(*spot);
+}
+
+engine::Routine NPCBehaviours::SettleWhenBlocked() {
+    // Others in a narrow place (or holding still there for the player) can keep a passer-by
+    // from its spot: rather than push at them for ever, it tries other spots, then stands
+    // where it got to a while before it tries again.
+    engine::Vec3 last = GetTransform().Position();
+    int tries = 1;
+    while (agent && agent->HasPath() && agent->RemainingDistance() > agent->stoppingDistance) {
+        co_await engine::WaitSeconds{kStandingPatience};
+        if (AllowMove && GroundDistance(GetTransform().Position(), last) < kStandingHeadway &&
+            (tries++ == kStandingTries || !HeadForStandingSpot())) {
+            agent->ResetPath();
+            co_await engine::WaitSeconds{kStandingRest};
+            tries = 1;
+            if (!HeadForStandingSpot()) {
+                co_return;
+            }
+        }
+        last = GetTransform().Position();
     }
 }
 

@@ -1,12 +1,16 @@
 // The passer-by spawner of a map.
 #include "game/world/NPCManager.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/world/AppearanceSelector.h"
 #include "game/world/BaseNPCInteraction.h"
 #include "game/world/NPC.h"
@@ -77,11 +81,15 @@ void NPCManager::GenerateNpc() {
     if (spawnPoints.empty() || !pool || ContentList.NpcTemplate.empty()) {
         return;
     }
-    const engine::Ref<engine::SceneObject>& point = spawnPoints[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(spawnPoints.size())))];
-    if (!point) {
+    // A newcomer made on a character standing there could never walk off it (two agents on
+    // one spot cannot part), and one made in a walker's way stops it: such a point waits for
+    // a later tick.
+    const std::vector<engine::SceneObject*> free = FreeSpawnPoints();
+    if (free.empty()) {
         return;
     }
+    engine::SceneObject* point =
+        free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
     const int t = engine::Random::Range(0, static_cast<int>(ContentList.NpcTemplate.size()));
     engine::SceneObject* object = pool->GetNpc(t, point->GetTransform().Position(),
                                                point->GetTransform().Rotation(), &GetTransform());
@@ -137,6 +145,38 @@ void NPCManager::GenerateNpc() {
     if (npc->Behavior) {
         npc->Behavior->Respawn();
     }
+}
+
+namespace {
+
+float GroundDistance(engine::Vec3 a, engine::Vec3 b) {
+    return engine::Vec2{a.x - b.x, a.z - b.z}.Length();
+}
+
+}  // namespace
+
+bool NPCManager::NearSpawnPoint(engine::Vec3 position, float metres) const {
+    return std::any_of(spawnPoints.begin(), spawnPoints.end(),
+                       [position, metres](const engine::Ref<engine::SceneObject>& point) {
+                           return point && GroundDistance(point->GetTransform().Position(),
+                                                          position) < metres;
+                       });
+}
+
+std::vector<engine::SceneObject*> NPCManager::FreeSpawnPoints() const {
+    const std::vector<engine::NavMeshAgent*> agents =
+        Owner().GetWorld().FindObjectsOfType<engine::NavMeshAgent>();
+    std::vector<engine::SceneObject*> free;
+    for (const engine::Ref<engine::SceneObject>& point : spawnPoints) {
+        if (point &&
+            std::none_of(agents.begin(), agents.end(), [&point](const engine::NavMeshAgent* agent) {
+                return GroundDistance(agent->GetTransform().Position(),
+                                      point->GetTransform().Position()) < kSpawnClearance;
+            })) {
+            free.push_back(point.Get());
+        }
+    }
+    return free;
 }
 
 void NPCManager::DisposeNpc(NPC& npc) {

@@ -26,14 +26,10 @@ void NPCPerception::Start() {
     if (engine::Transform* parent = GetTransform().Parent()) {
         npcBehaviours = parent->Owner().GetComponent<NPCBehaviours>();
     }
-    sensing_ = true;
 }
 
 void NPCPerception::OnTriggerStay(const engine::TriggerEvent& event) {
-    // The physics step of the frame a map loads comes before Start: without the movement
-    // component yet, the character's own body would count as "any collider" and leave the
-    // player nearby until the player had walked through the volume and out again.
-    if (!sensing_ || !IsActiveAndEnabled() || !NpcComponent || NpcComponent->ignorePlayer) {
+    if (!NpcComponent || NpcComponent->ignorePlayer) {
         return;
     }
     if (!npcBehaviours) {
@@ -54,9 +50,6 @@ void NPCPerception::OnTriggerStay(const engine::TriggerEvent& event) {
 }
 
 void NPCPerception::OnTriggerExit(const engine::TriggerEvent& event) {
-    if (!sensing_) {
-        return;
-    }
     if (!npcBehaviours) {
         isPlayerNearby = false;
         return;

@@ -1,8 +1,10 @@
 // NavMeshAgent on a real navigation mesh built from a scene file: paths around obstacles,
-// stopping distance, warp, reset, stop and resume, destinations off the mesh, priorities.
+// stopping distance, warp, reset, stop and resume, destinations off the mesh or out of reach,
+// solid obstacles, priorities.
 #include <cmath>
 
 #include "NavFixture.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/Camera.h"
 
@@ -167,6 +169,72 @@ TEST_F(NavTest, AnAgentWaitingOffAnyMeshJoinsTheMapWhenItLoadsAndWalksOn) {
     ASSERT_TRUE(StepUntil([&] { return agent.RemainingDistance() < 0.1f; }, 10))
         << "it rejoined where it stood and kept its destination";
     EXPECT_LT(Flat(avatar.GetTransform().Position() - Vec3{5, 0, 5}), 0.1f);
+}
+
+TEST_F(WalledYard, DisablingTheAgentDropsItsPath) {
+    agent->SetDestination({5, 0, 0});
+    StepSeconds(0.5f);
+    agent->Owner().SetActive(false);
+    agent->GetTransform().SetPosition({-5, 0, 8});  // back from a pool somewhere else
+    agent->Owner().SetActive(true);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_EQ(agent->RemainingDistance(), 0);
+    EXPECT_LT(Flat(agent->GetTransform().Position() - Vec3{-5, 0, 8}), 0.05f);
+    ASSERT_TRUE(agent->SetDestination({-5, 0, 5}));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            return Flat(agent->GetTransform().Position() - Vec3{-5, 0, 5}) < 1.1f;
+        },
+        5));
+}
+
+/// Obstacle geometry is solid however tall: the floor inside a 3 m block (room for an
+/// agent to stand, as Recast sees it) or inside a walled pen is no place to walk to.
+class Enclosures : public NavTest {
+protected:
+    void SetUp() override {
+        const std::string block = R"({"id": "block", "transform": {"position": [-4, 1.5, 0],
+            "scale": [4, 3, 4]}, "components": [{"type": "NavMeshSource",
+            "fields": {"area": "OBSTACLE"}}]})";
+        WriteScene("Pens", {Surface(R"(, "useCache": false)"), Floor(), block,
+                            Box("north", 5, 2.2f, 4.8f, 0.4f), Box("south", 5, -2.2f, 4.8f, 0.4f),
+                            Box("east", 7.2f, 0, 0.4f, 4), Box("west", 2.8f, 0, 0.4f, 4),
+                            AgentObject("walker", 0, 7, R"("stoppingDistance": 0.5)")});
+        ASSERT_EQ(Load("Pens"), "");
+        agent = Agent("walker");
+        ASSERT_NE(agent, nullptr);
+    }
+    bool Arrived() {
+        return !agent->PathPending() && Flat(agent->Velocity()) == 0 &&
+               agent->RemainingDistance() <= agent->stoppingDistance;
+    }
+    NavMeshAgent* agent = nullptr;
+};
+
+TEST_F(Enclosures, TheFloorInsideATallObstacleIsNotWalkable) {
+    const auto& mesh = Navigation::Of(world).Mesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_FALSE(mesh->NearestPoint({-4, 0, 0}, {1.5f, 1, 1.5f}).has_value());
+    ASSERT_TRUE(agent->SetDestination({-4, 0, 0}));
+    EXPECT_GE(Flat(agent->Destination() - Vec3{-4, 0, 0}), 2) << "its side is the nearest";
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 20));
+}
+
+TEST_F(Enclosures, AnAgentSentIntoAClosedPenStopsAtItsWallAsArrived) {
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 20))
+        << "at " << agent->GetTransform().Position().x << ", " << agent->GetTransform().Position().z
+        << ", " << agent->RemainingDistance() << " left";
+    const Vec3 at = agent->GetTransform().Position();
+    // Outside the pen's walls (2.4 m each way from its middle at x = 5), by one of them.
+    const float outX = std::max(std::fabs(at.x - 5) - 2.4f, 0.0f);
+    const float outZ = std::max(std::fabs(at.z) - 2.4f, 0.0f);
+    EXPECT_GT(outX + outZ, 0) << "at " << at.x << ", " << at.z;
+    EXPECT_LT(std::hypot(outX, outZ), 1.2f) << "at " << at.x << ", " << at.z;
+    EXPECT_EQ(Flat(agent->DesiredVelocity()), 0);
+    StepSeconds(1);
+    EXPECT_TRUE(Arrived()) << "and it stays arrived";
 }
 
 class Crossing : public NavTest, public ::testing::WithParamInterface<std::pair<int, int>> {};

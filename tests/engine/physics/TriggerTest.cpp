@@ -1,8 +1,9 @@
-// Trigger volumes on real frame stepping: the events, their order, and what a collider that
-// leaves the world while inside leaves behind.
+// Trigger volumes on real frame stepping: the events, their order, what a collider that
+// leaves the world while inside leaves behind, and no event before a handler's Start.
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Mesh.h"
 
 namespace engine::physics_test {
@@ -188,6 +189,68 @@ TEST_F(PhysicsTest, AHandlerDisablingAColliderDoesNotCutTheStepsEventsShort) {
     Step();
     EXPECT_EQ(Take(), (Lines{"Portal Exit Player", "Walker Exit Zone"}));
     EXPECT_EQ(PhysicsWorld::Of(world).ColliderCount(), 1u);
+}
+
+/// Notes, for every trigger event it gets, whether its Start had run by then; asked to, it
+/// makes another sensor on its next event.
+class SensorAfterStart : public Component, public ITriggerHandler {
+public:
+    int events = 0;
+    int early = 0;
+    bool makeAnother = false;
+    void Start() override { started_ = true; }
+    void OnTriggerEnter(const TriggerEvent&) override { Note(); }
+    void OnTriggerStay(const TriggerEvent&) override { Note(); }
+    static SensorAfterStart& MakeSensor(Vec3 at, Transform* parent = nullptr) {
+        SceneObject& sensor = SceneObject::Create("Sensor", parent);
+        sensor.GetTransform().SetPosition(at);
+        auto& sphere = sensor.AddComponent<SphereCollider>();
+        sphere.isTrigger = true;
+        sphere.radius = 2;
+        return sensor.AddComponent<SensorAfterStart>();
+    }
+
+private:
+    void Note() {
+        ++events;
+        early += started_ ? 0 : 1;
+        if (std::exchange(makeAnother, false)) {
+            MakeSensor(GetTransform().Position());
+        }
+    }
+    bool started_ = false;
+};
+
+TEST_F(PhysicsTest, AHandlerGetsNoTriggerEventBeforeItsStart) {
+    // A character whose own body sits inside its sensor, loaded as a scene: the frame that
+    // builds it steps the physics once.
+    auto source = std::make_unique<CodeSceneSource>();
+    source->Add("Map", [](Scene&) {
+        SceneObject& character = SceneObject::Create("Character");
+        character.AddComponent<CapsuleCollider>();
+        SensorAfterStart::MakeSensor({0, 0, 0}, &character.GetTransform());
+    });
+    world.Scenes().AddSource(std::move(source));
+    auto load = world.Scenes().LoadSceneAsync("Map", LoadSceneMode::Additive);
+    Step();
+    ASSERT_TRUE(load->IsDone());
+    SensorAfterStart* first = world.FindObjectOfType<SensorAfterStart>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->events, 1) << "the load frame's step saw the body";
+    EXPECT_EQ(first->early, 0);
+
+    // One made in the first of a frame's two fixed steps starts after them, before the
+    // Updates: the second step's enter is not for it.
+    first->makeAnother = true;
+    world.Step(2 * world.fixedDeltaTime);
+    std::vector<SensorAfterStart*> sensors = world.FindObjectsOfType<SensorAfterStart>();
+    ASSERT_EQ(sensors.size(), 2u);
+    SensorAfterStart* second = sensors[0] == first ? sensors[1] : sensors[0];
+    EXPECT_EQ(second->events, 0);
+    Step();
+    EXPECT_GT(second->events, 0) << "from its Start on it senses";
+    EXPECT_EQ(second->early, 0);
+    EXPECT_EQ(first->early, 0);
 }
 
 }  // namespace

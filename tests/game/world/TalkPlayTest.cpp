@@ -79,7 +79,7 @@ void ExpectTheConversation(const ExportedGameData& record, const std::string& wh
 TEST(TalkPlay, ANewPlayersConversationShowsOnTheHudAndIsSavedOnTheDeviceAndTheServer) {
     dermaga::test::TempFolder folder("talk");
     const std::filesystem::path data = folder / "data";
-    GameRun play = RunGame(data, "--headless --width 1280 --height 720 --seed 7 --play-script '" +
+    GameRun play = RunGame(data, "--headless --width 1280 --height 720 --seed 2 --play-script '" +
                                      std::string(DERMAGA_TEST_DIR) + "/scripts/talk.play'");
     ASSERT_EQ(play.exitCode, 0) << play.output;
     EXPECT_NE(play.output.find("SUBMIT SAVE result for 1000001 : ok"), std::string::npos)

@@ -13,8 +13,9 @@ class Transform;
 class World;
 
 /// A behaviour attached to a scene object. The world calls, in order:
-/// Awake (when the object first becomes active) -> OnEnable -> Start (before the first
-/// Update) -> Update every frame -> LateUpdate after all Updates -> OnDisable -> OnDestroy.
+/// Awake (when the object first becomes active) -> OnEnable -> Start (before its first fixed
+/// step, physics callback and Update) -> Update every frame -> LateUpdate after all Updates
+/// -> OnDisable -> OnDestroy.
 /// Destroy takes effect at the end of the frame. Disabling the component or deactivating its
 /// object calls OnDisable and stops its routines.
 class Component : public Lifetime {
@@ -32,6 +33,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on an active object, and not being destroyed.
     bool IsActiveAndEnabled() const { return live_; }
+    /// Its Start has run: physics delivers its callbacks only from then on.
+    bool HasStarted() const { return started_; }
     /// True once Destroy was called on it or its object.
     bool IsBeingDestroyed() const { return destroyPending_; }
 

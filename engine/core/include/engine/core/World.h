@@ -49,9 +49,10 @@ public:
     static World& Current();
     static bool HasCurrent();
 
-    /// Advances one frame of `realSeconds` (scaled by the time scale): scene requests, fixed
-    /// steps, Start, Update, after-update hooks, routines, LateUpdate, end-of-frame hooks,
-    /// then the destroys.
+    /// Advances one frame of `realSeconds` (scaled by the time scale): scene requests, Start
+    /// of the components due, fixed steps (FixedUpdate, physics and its callbacks), Start of
+    /// those the fixed steps made, Update, after-update hooks, routines, LateUpdate,
+    /// end-of-frame hooks, then the destroys.
     void Step(float realSeconds);
 
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);

@@ -10,7 +10,8 @@ namespace engine {
 
 /// Walks its object over the world's navigation mesh, in one crowd with every other agent:
 /// paths around obstacles, steers around other agents (a less important agent gives way to a
-/// more important one), and moves and turns its object's transform each frame.
+/// more important one), and moves and turns its object's transform each frame. Disabling it
+/// (or its object) drops its path.
 class NavMeshAgent : public Component {
 public:
     /// Metres per second at full speed; 0 to 50.
@@ -51,7 +52,8 @@ public:
     bool HasPath() const { return hasPath_; }
     /// A path was asked for and is not computed yet.
     bool PathPending() const;
-    /// Metres left along the path; 0 without one.
+    /// Metres left along the path; 0 without one. The path to a destination that cannot be
+    /// reached ends at the nearest point that can: the agent stops there, arrived.
     float RemainingDistance() const;
     /// Metres per second the agent moves now, and would move without the others in its way.
     Vec3 Velocity() const;
@@ -74,6 +76,7 @@ private:
 
     int crowdIndex_ = -1;
     Vec3 destination_;
+    Vec3 pathEnd_;  // where the path ended when the agent arrived
     bool hasPath_ = false;
     bool stopped_ = false;
     bool arrived_ = false;

@@ -80,6 +80,9 @@ protected:
 private:
     engine::Routine InitWaypoints();
     engine::Routine WaitBeforeWander();
+    /// Sends a standing passer-by to a free spot along its route; false when there is none.
+    bool HeadForStandingSpot();
+    engine::Routine SettleWhenBlocked();
 };
 
 constexpr auto EnumNames(NPCBehaviours::MovementControlType) {

@@ -20,8 +20,9 @@ namespace game {
 class NPC;
 
 /// A map's passer-by spawner: every waitForNextSpawn seconds, until npcLimitCount are
-/// tracked, it places a passer-by from the pool at a random spawn point with a random name,
-/// look, script and movement mode. The newest spawner of the scenes replaces an older one.
+/// tracked, it places a passer-by from the pool at a random free spawn point with a random
+/// name, look, script and movement mode. The newest spawner of the scenes replaces an older
+/// one.
 class NPCManager : public engine::Component {
 public:
     /// Where passers-by appear (position and orientation).
@@ -42,8 +43,14 @@ public:
     /// The registered spawner, or nullptr.
     static NPCManager* Instance();
 
-    /// Places one passer-by.
+    /// Metres around a spawn point that must be clear of every character (the player's avatar
+    /// too) for a passer-by to appear there.
+    static constexpr float kSpawnClearance = 1.0f;
+
+    /// Places one passer-by at a free spawn point; nobody when every point is taken.
     void GenerateNpc();
+    /// True when `position` lies within `metres` of a spawn point (on the ground).
+    bool NearSpawnPoint(engine::Vec3 position, float metres) const;
     /// Takes a passer-by that has finished its route back into the pool.
     void DisposeNpc(NPC& npc);
     bool IsNPCExistsInPool(int /*id*/) const { return false; }
@@ -57,6 +64,8 @@ protected:
 
 private:
     engine::Routine SpawningNPC();
+    /// The spawn points with no character within kSpawnClearance.
+    std::vector<engine::SceneObject*> FreeSpawnPoints() const;
 };
 
 }  // namespace game

@@ -38,8 +38,6 @@ protected:
 
 private:
     void Face(const engine::TriggerEvent& event);
-
-    bool sensing_ = false;  // started: trigger events count from then on
 };
 
 }  // namespace game
