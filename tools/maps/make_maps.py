@@ -40,7 +40,9 @@ class Map:
         self.obstacle((size[0] + footprint_pad, size[2] + footprint_pad), (centre[0], centre[2]), yaw)
 
     def obstacle(self, footprint, at, yaw=0.0):
-        self.block.box((1, 1, 1), (footprint[0], 2.0, footprint[1]), (at[0], 1.0, at[1]), yaw)
+        # Lower than the agent is tall: the navigation mesh sees a hollow box taller than that
+        # as a ring round an island of floor, where a tap on the thing would send the avatar.
+        self.block.box((1, 1, 1), (footprint[0], 1.5, footprint[1]), (at[0], 0.75, at[1]), yaw)
 
     def floor(self, colour, x0, x1, z0, z1, y=0.0, walkable=True):
         self.world.box(rgb(colour), (x1 - x0, 0.1, z1 - z0), ((x0 + x1) / 2, y - 0.05, (z0 + z1) / 2))
@@ -689,8 +691,8 @@ def main():
                   rotation=[0, yaw, 0], components=[
                       comp("ModelInstance", {"model": "truck"}),
                       comp("BoxCollider", {"size": [10, 3.6, 2.6], "center": [-0.4, 1.8, 0]}),
-                      comp("NavMeshSource", {"area": "OBSTACLE", "size": [10.4, 2, 2.8],
-                                             "center": [-0.4, 1, 0]})])
+                      comp("NavMeshSource", {"area": "OBSTACLE", "size": [10.4, 1.5, 2.8],
+                                             "center": [-0.4, 0.75, 0]})])
               for i, (x, z, yaw) in enumerate(((4.5, -6.6, 0), (-6.0, -9.4, 180)))]
     map_scene(
         "Map-Docks1", "docks",

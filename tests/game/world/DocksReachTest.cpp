@@ -2,13 +2,17 @@
 // and on to the trip portal, with the avatar in the camera's view wherever it stops.
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CharacterFixture.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/world/MapProperties.h"
 #include "game/world/MovementController.h"
 #include "game/world/WarpPortal.h"
 
@@ -129,6 +133,44 @@ TEST_F(DocksReachTest, EveryPlacedCharacterAndThePortalAreReachedFromTheArrivalI
         EXPECT_TRUE(portal->GetComponent<WarpPortal>()->enableTouch) << "the portal's trigger";
         runner.StepSeconds(1.5f);
         EXPECT_TRUE(Seen(*Player())) << "the avatar is hidden at the portal by " << hidden;
+    }
+}
+
+TEST_F(DocksReachTest, RoutesSpawnPointsAndObstaclesLeaveNobodyOffTheWalkableFloor) {
+    StartOnMap(true, "Map-Docks1");
+    const auto& mesh = engine::Navigation::Of(world).Mesh();
+    ASSERT_NE(mesh, nullptr);
+    auto walkable = [&](engine::Vec3 at) {
+        const std::optional<engine::Vec3> floor = mesh->NearestPoint(at, {2, 1, 2});
+        return floor && Flat(*floor, at) < 0.05f;
+    };
+    // A walker sent to a point inside a footprint stops at its edge, in the lane, and whoever
+    // comes next is held up.
+    auto* map = world.FindObjectOfType<MapProperties>();
+    ASSERT_NE(map, nullptr);
+    std::vector<const engine::SceneObject*> points{world.FindObject("PlayerSpawn")};
+    for (const WaypointData& route : map->Waypoints) {
+        for (const auto& point : route.WaypointList) {
+            points.push_back(point.Get());
+        }
+    }
+    for (NPC* npc : Cast()) {
+        points.push_back(world.FindObject("Spawn_" + npc->Data->ID));
+    }
+    for (const engine::SceneObject* point : points) {
+        ASSERT_NE(point, nullptr);
+        EXPECT_TRUE(walkable(point->GetTransform().Position()))
+            << point->Name() << " at " << Where(point->GetTransform().Position())
+            << " is off the walkable floor";
+    }
+    // Nor is there floor inside a footprint, where a tap on a stack would send the avatar
+    // with no way in: the middles of the container blocks, a truck, a warehouse, the gate
+    // office, the reach stacker.
+    for (const engine::Vec3 inside :
+         {engine::Vec3{-13.3f, 0, 0}, engine::Vec3{7.2f, 0, 0}, engine::Vec3{4.1f, 0, -6.6f},
+          engine::Vec3{10.75f, 0, -13.6f}, engine::Vec3{-17.5f, 0, -13.4f},
+          engine::Vec3{-3.05f, 0, 0.2f}}) {
+        EXPECT_FALSE(walkable(inside)) << "walkable floor inside a footprint at " << Where(inside);
     }
 }
 
