@@ -301,7 +301,7 @@ def stack(m, x, z, heights, colours, along_x=True):
             colour = colours[(i * 3 + level * 5 + int(x) + int(z)) % len(colours)]
             container(m, colour, cx, level * 2.5, cz, along_x)
     # The footprint closes the hand-wide gaps between the containers of a row, so that nobody
-    # squeezes in, and keeps a quarter metre round the row.
+    # squeezes in, and keeps a quarter metre along its sides.
     length = step * len(heights) + 0.2
     if along_x:
         m.obstacle((length, 2.94), (x + step * (len(heights) - 1) / 2, z))
