@@ -12,6 +12,7 @@ A map's *_world model is what is drawn (one mesh per colour), *_walk the floor t
 mesh is built on and the ray of a tap hits, *_block the footprints of everything in the way.
 Standard library only; run it again after changing it and commit what it writes."""
 import json
+import math
 import pathlib
 import sys
 
@@ -39,7 +40,9 @@ class Map:
         self.obstacle((size[0] + footprint_pad, size[2] + footprint_pad), (centre[0], centre[2]), yaw)
 
     def obstacle(self, footprint, at, yaw=0.0):
-        self.block.box((1, 1, 1), (footprint[0], 2.0, footprint[1]), (at[0], 1.0, at[1]), yaw)
+        # Lower than the agent is tall: the navigation mesh sees a hollow box taller than that
+        # as a ring round an island of floor, where a tap on the thing would send the avatar.
+        self.block.box((1, 1, 1), (footprint[0], 1.5, footprint[1]), (at[0], 0.75, at[1]), yaw)
 
     def floor(self, colour, x0, x1, z0, z1, y=0.0, walkable=True):
         self.world.box(rgb(colour), (x1 - x0, 0.1, z1 - z0), ((x0 + x1) / 2, y - 0.05, (z0 + z1) / 2))
@@ -289,20 +292,32 @@ def container(m, colour, x, y, z, along_x=True):
 
 
 def stack(m, x, z, heights, colours, along_x=True):
-    """A row of container stacks; each entry of `heights` is one stack."""
-    step = 6.4 if along_x else 2.7
+    """A row of container stacks end to end; each entry of `heights` is one stack."""
+    step = 6.4
     for i, h in enumerate(heights):
         cx = x + (i * step if along_x else 0)
         cz = z + (0 if along_x else i * step)
         for level in range(h):
             colour = colours[(i * 3 + level * 5 + int(x) + int(z)) % len(colours)]
             container(m, colour, cx, level * 2.5, cz, along_x)
-    # the footprint keeps a metre more, so that nobody squeezes into the gaps between rows
-    length = step * len(heights) + 0.7
+    # The footprint closes the hand-wide gaps between the containers of a row, so that nobody
+    # squeezes in, and keeps a quarter metre along its sides.
+    length = step * len(heights) + 0.2
     if along_x:
-        m.obstacle((length, 3.6), (x + step * (len(heights) - 1) / 2, z))
+        m.obstacle((length, 2.94), (x + step * (len(heights) - 1) / 2, z))
     else:
-        m.obstacle((3.6, length), (x, z + step * (len(heights) - 1) / 2))
+        m.obstacle((2.94, length), (x, z + step * (len(heights) - 1) / 2))
+
+
+def reach_stacker(m, x, z):
+    """A reach stacker parked along z, its boom toward the quay."""
+    m.solid("#e9c23a", (2.4, 2.0, 4.2), (x, 1.0, z))
+    m.deco("#3a3f46", (1.8, 1.4, 1.6), (x, 2.7, z - 1.1))
+    m.deco("#5fb7e8", (1.4, 0.8, 0.05), (x, 2.8, z - 0.28))
+    m.deco("#e9c23a", (0.5, 0.5, 4.0), (x, 3.2, z + 0.8))
+    for dz in (-1.5, 1.5):
+        for xs in (-1, 1):
+            m.deco("#1a1a1a", (0.5, 1.1, 1.1), (x + xs * 1.1, 0.55, z + dz))
 
 
 def gantry_crane(m, x):
@@ -315,17 +330,19 @@ def gantry_crane(m, x):
         m.deco(CRANE, (0.6, 0.6, 6.9), (x + lx, 15.7, 6.1))
     for lz in (3.0, 9.2):
         m.deco(CRANE, (6.7, 0.9, 0.8), (x, 15.6, lz))
-    m.deco(CRANE, (1.4, 1.0, 36), (x, 16.6, 12))              # boom and backreach
-    m.deco("#f3f3f0", (3.4, 2.4, 4.0), (x, 17.8, 2.0))       # machinery house
-    m.deco(CRANE, (0.5, 5.5, 0.5), (x - 1.0, 19.5, 4.5))     # apex
-    m.deco(CRANE, (0.5, 5.5, 0.5), (x + 1.0, 19.5, 4.5))
+    # The boom and the machinery house stay over the crane's own legs: a backreach out over
+    # the yard would hang between the camera and the quay.
+    m.deco(CRANE, (1.4, 1.0, 28), (x, 16.6, 16))              # boom and backreach
+    m.deco("#f3f3f0", (3.4, 2.4, 4.0), (x, 17.8, 6.1))       # machinery house
+    m.deco(CRANE, (0.5, 5.5, 0.5), (x - 1.0, 19.5, 6.1))     # apex
+    m.deco(CRANE, (0.5, 5.5, 0.5), (x + 1.0, 19.5, 6.1))
     m.deco("#f3f3f0", (1.4, 1.3, 1.6), (x, 15.0, 11.0))      # trolley and cab
     m.deco("#5fb7e8", (1.42, 0.6, 1.0), (x, 14.9, 11.4))
     m.deco("#3a3f46", (0.1, 8, 0.1), (x - 0.4, 10.6, 11.2))  # hoist ropes
     m.deco("#3a3f46", (0.1, 8, 0.1), (x + 0.4, 10.6, 11.2))
     m.deco("#e9c23a", (2.6, 0.4, 6.3), (x, 6.4, 11.2))       # spreader
-    m.deco("#e9c23a", (0.2, 0.2, 30), (x - 0.8, 17.2, 12))   # walkway rails
-    m.deco("#ffcf33", (0.5, 0.3, 0.5), (x, 20.4, 4.5))       # warning light
+    m.deco("#e9c23a", (0.2, 0.2, 28), (x - 0.8, 17.2, 16))   # walkway rails
+    m.deco("#ffcf33", (0.5, 0.3, 0.5), (x, 20.4, 6.1))       # warning light
 
 
 def ship(m):
@@ -413,19 +430,16 @@ def build_docks():
     gantry_crane(m, -6)
     gantry_crane(m, 7)
 
-    # the container yard: stacks in colours, a reach stacker
-    stack(m, -16.0, -2.8, [1, 2, 3], CONTAINER_COLOURS)
-    stack(m, -16.0, 0.9, [2, 1, 2], CONTAINER_COLOURS)
-    stack(m, 3.0, -2.8, [3, 2], CONTAINER_COLOURS)
-    stack(m, 3.0, 0.9, [1, 2], CONTAINER_COLOURS)
-    stack(m, 16.5, -3.0, [2, 2, 1], CONTAINER_COLOURS, along_x=False)
-    m.solid("#e9c23a", (4.2, 2.0, 2.4), (-3.5, 1.0, 0.0))       # reach stacker body
-    m.deco("#3a3f46", (1.6, 1.4, 1.8), (-4.6, 2.7, 0.0))
-    m.deco("#5fb7e8", (0.05, 0.8, 1.4), (-3.78, 2.8, 0.0))
-    m.deco("#e9c23a", (6.0, 0.5, 0.5), (-1.5, 3.2, 0.0), yaw=0)
-    for x in (-5, -2):
-        for zs in (-1, 1):
-            m.deco("#1a1a1a", (1.1, 1.1, 0.5), (x, 0.55, zs * 1.1))
+    # The container yard: two blocks of stacks with a lane round each and an aisle between
+    # them where the reach stacker parks. The camera looks from the south-west, so the stacks
+    # next to the aisle and the east lane, and the quay-side row, stay low: a tall stack there
+    # would hide whoever walks just north-east of it.
+    stack(m, -16.5, -1.3, [3, 1], CONTAINER_COLOURS)
+    stack(m, -16.5, 1.4, [2, 1], CONTAINER_COLOURS)
+    stack(m, 4.0, -1.3, [3, 1], CONTAINER_COLOURS)
+    stack(m, 4.0, 1.4, [2, 1], CONTAINER_COLOURS)
+    stack(m, 18.5, -0.9, [2], CONTAINER_COLOURS, along_x=False)
+    reach_stacker(m, -3.05, 0.2)
 
     # warehouses with roller doors, a gate office with a barrier, lamps
     for x0 in (7.0, 15.5):
@@ -466,7 +480,7 @@ def build_docks():
         m.world.prism(rgb("#8c949c"), 0.15, 8.0, (x, 0, -4.9 if x != 20 else 2.0), sides=6)
         m.deco("#8c949c", (1.6, 0.15, 0.2), (x + 0.6, 8.0, -4.9 if x != 20 else 2.0))
         m.deco("#fff3b0", (0.6, 0.2, 0.45), (x + 1.2, 7.9, -4.9 if x != 20 else 2.0))
-        m.obstacle((0.6, 0.6), (x, -4.9 if x != 20 else 2.0))
+        m.obstacle((0.4, 0.4), (x, -4.9 if x != 20 else 2.0))
     for x, z in ((-22, -15), (-14.5, -15), (5.5, -15)):
         m.pot_plant(x, z, tall=True)
     m.write("docks")
@@ -512,10 +526,16 @@ def comp(type_, fields=None, id_=None):
     return c
 
 
-def camera_objects(bounds, start, size):
+CAMERA_DISTANCE = 45.33
+
+
+def camera_objects(bounds, start, size, pitch):
     """The isometric camera: the rig eases toward its pointer, which sits 15 m north-east of
-    the avatar; the camera looks from the south-west at the avatar under 35 degrees."""
+    the avatar; the camera looks from the south-west down at the avatar under `pitch` degrees,
+    from CAMERA_DISTANCE metres."""
     left, right, bottom, top = bounds
+    back = CAMERA_DISTANCE * math.cos(math.radians(pitch)) / math.sqrt(2)
+    height = CAMERA_DISTANCE * math.sin(math.radians(pitch))
     return [
         obj("cameraPointer", "CameraPointer", position=[start[0] + 15, 0, start[1] + 15]),
         obj("cameraRig", "CameraRig", position=[start[0] + 15, 0, start[1] + 15], components=[
@@ -525,7 +545,7 @@ def camera_objects(bounds, start, size):
                 "BottomBoundary": bottom, "TopBoundary": top, "AllowZooming": True,
                 "MaxZoomIn": 4, "MaxZoomOut": 11, "orthoZoomSpeed": 0.02})]),
         obj("mainCamera", "Main Camera", parent="cameraRig", tag="MainCamera",
-            position=[-15 - 26.2, 26.0, -15 - 26.2], rotation=[35, 45, 0], components=[
+            position=[-15 - back, height, -15 - back], rotation=[pitch, 45, 0], components=[
                 comp("Camera", {"orthographic": True, "orthographicSize": size,
                                 "nearClipPlane": 1, "farClipPlane": 200,
                                 "backgroundColor": "#9fd3ee"})]),
@@ -533,7 +553,7 @@ def camera_objects(bounds, start, size):
 
 
 def map_scene(name, model, routes, spawns, player_at, portal, bounds, dusk, sun_rotation,
-              zoom, extra=()):
+              zoom, pitch, extra=()):
     objects = [
         obj("map", name, components=[
             comp("MapProperties", {
@@ -576,7 +596,7 @@ def map_scene(name, model, routes, spawns, player_at, portal, bounds, dusk, sun_
     objects.append(obj("portalMark", "PortalMark", parent="portal", position=[0, 0.02, 0],
                        components=[comp("ModelInstance", {"model": "portal_mark"})]))
     objects += extra
-    objects += camera_objects(bounds, player_at, zoom)
+    objects += camera_objects(bounds, player_at, zoom, pitch)
     path = CONTENT / "scenes" / f"{name}.scene.json"
     path.write_text(json.dumps({"objects": objects}, indent=1, ensure_ascii=False) + "\n")
 
@@ -636,13 +656,13 @@ OFFICE_SPAWNS = {
 
 DOCKS_SPAWNS = {
     "dermaga_petugas_k3": (-19.2, 5.0, 90),
-    "dermaga_operator_crane": (-6.0, 6.2, 0),
-    "dermaga_operator_lapangan": (-3.5, -2.2, 180),
-    "dermaga_sopir_truk": (0.5, -9.6, 0),
+    "dermaga_operator_crane": (-6.0, 7.4, 0),  # under his crane, off the legs' sight lines
+    "dermaga_operator_lapangan": (-3.05, -2.5, 180),  # in front of his reach stacker
+    "dermaga_sopir_truk": (2.0, -9.6, 0),  # behind the trailer, not in its shadow
     "dermaga_sopir_truk_2": (-10.2, -11.4, 180),  # by his cab door, clear of the truck
-    "dermaga_agen_kapal": (2.5, 8.2, 0),
+    "dermaga_agen_kapal": (1.0, 8.0, 0),
     "dermaga_mandor": (12.0, 6.0, 270),
-    "dermaga_pelanggan_kargo": (11.0, -10.3, 180),
+    "dermaga_pelanggan_kargo": (6.0, -12.6, 270),  # at the warehouse's people door
     "dermaga_nakhoda_tunda": (18.0, 8.3, 0),
 }
 
@@ -665,24 +685,29 @@ def main():
                 "Office": [(0.3, -4.5), (8.5, -5.3), (12.5, -5.3), (12.5, -1.2), (0.3, -1.2)]},
         spawns=OFFICE_SPAWNS, player_at=(-5.5, -7.5, 0),
         portal=((-8, -12.2, 3.0, 1.6), ("Map-Docks1", "Dermaga")),
-        bounds=(0, 30, 3, 26), dusk="#9A7A60", sun_rotation=[55, -35, 0], zoom=7.5)
+        bounds=(0, 30, 3, 26), dusk="#9A7A60", sun_rotation=[55, -35, 0], zoom=7.5,
+        pitch=35)
     trucks = [obj(f"truck{i}", f"Truck{i + 1}", tag="Truck", position=[x, 0, z],
                   rotation=[0, yaw, 0], components=[
                       comp("ModelInstance", {"model": "truck"}),
                       comp("BoxCollider", {"size": [10, 3.6, 2.6], "center": [-0.4, 1.8, 0]}),
-                      comp("NavMeshSource", {"area": "OBSTACLE", "size": [10.4, 2, 2.8],
-                                             "center": [-0.4, 1, 0]})])
+                      comp("NavMeshSource", {"area": "OBSTACLE", "size": [10.4, 1.5, 2.8],
+                                             "center": [-0.4, 0.75, 0]})])
               for i, (x, z, yaw) in enumerate(((4.5, -6.6, 0), (-6.0, -9.4, 180)))]
     map_scene(
         "Map-Docks1", "docks",
         routes={"Quay": [(-18, 6), (16, 6), (16, 8.4), (-18, 8.4)],
-                "Yard": [(-21, -4.2), (-20.8, 4.8), (19.5, 4.8), (20.5, -3.0)],
-                "Gate": [(-21, -12.5), (-10, -12.8), (3, -12.8), (-10, -12.8)],
-                "Lane": [(-22, -6.0), (18, -6.0), (18, -10.2), (-22, -10.2)]},
+                "Yard": [(-19, -4.0), (-5.4, -4.0), (-5.4, 3.3), (-0.6, 3.3), (-0.6, -4.0),
+                         (15.4, -4.0), (15.4, 3.3)],
+                "Gate": [(-21.5, -11.2), (-10, -12.8), (3, -12.8), (-10, -12.8)],
+                "Lane": [(-22, -6.5), (-3, -6.5), (11.5, -6.5), (11.5, -9.6), (5, -9.8),
+                         (-12.5, -9.5)]},
         spawns=DOCKS_SPAWNS, player_at=(-19.5, 6.2, 90),
         portal=((-27.5, -8.0, 2.0, 5.5), ("Map-Office", "Kantor")),
         bounds=(-8, 36, 2, 24), dusk="#9E765E", sun_rotation=[50, -40, 0], zoom=9.5,
-        extra=trucks)
+        # Steeper than the office's: the container stacks, cranes and warehouses would
+        # otherwise stand between the camera and whoever walks the lanes behind them.
+        pitch=55, extra=trucks)
     print("wrote the maps, the avatar and their scenes")
 
 

@@ -124,6 +124,24 @@ std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, Vec3 halfExtents) const {
     return ToVec3(nearest);
 }
 
+std::optional<float> NavMesh::DistanceToEdge(Vec3 point, float maxRadius) const {
+    const Vec3 extents{0.5f, 2, 0.5f};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    dtNavMeshQuery& q = *impl_->query;
+    if (dtStatusFailed(q.findNearestPoly(&point.x, &extents.x, &impl_->filter, &ref, nearest)) ||
+        ref == 0) {
+        return std::nullopt;
+    }
+    float distance = maxRadius;
+    float hit[3], normal[3];
+    if (dtStatusFailed(q.findDistanceToWall(ref, nearest, maxRadius, &impl_->filter, &distance, hit,
+                                            normal))) {
+        return std::nullopt;
+    }
+    return distance;
+}
+
 std::optional<Vec3> NavMesh::Raycast(const Ray& ray, float maxDistance) const {
     float best = std::numeric_limits<float>::max();
     ForEachTriangle(*impl_->mesh, [&](Vec3 a, Vec3 b, Vec3 c) {

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/Navigation.h"
 #include "game/world/MapProperties.h"
 #include "game/world/NPC.h"
 #include "game/world/NPCHelpers.h"
@@ -36,6 +37,10 @@ constexpr float kStandingHeadway = 0.5f;
 /// stands there before it tries again.
 constexpr int kStandingTries = 3;
 constexpr float kStandingRest = 10;
+/// Metres of open floor a standing spot wants around it (on the mesh, which walls already
+/// keep an agent radius from): a passer-by standing where there is less narrows the lane for
+/// the player and the others, so such a spot is taken only when the route has no better one.
+constexpr float kStandingOpenFloor = 0.8f;
 /// Draws of a standing spot before there is taken to be none.
 constexpr int kStandingDraws = 16;
 
@@ -64,10 +69,19 @@ bool Untaken(engine::Vec3 spot, const std::vector<engine::NavMeshAgent*>& others
     });
 }
 
+/// Metres of open floor around `spot`, up to what a standing spot wants.
+float OpenFloor(engine::Vec3 spot, const engine::NavMesh* mesh) {
+    if (!mesh) {
+        return kStandingOpenFloor;
+    }
+    return mesh->DistanceToEdge(spot, kStandingOpenFloor).value_or(0);
+}
+
 /// A point drawn uniformly along the route's legs, away from the spawn points and the other
-/// characters; none when the route is a single point or every draw fell by one of them.
+/// characters, in the open where the draws find such a point (else the most open one drawn);
+/// none when the route is a single point or every draw fell by a spawn point or a character.
 std::optional<engine::Vec3> StandingSpot(const std::vector<engine::Ref<engine::SceneObject>>& route,
-                                         const NPCManager* spawner,
+                                         const NPCManager* spawner, const engine::NavMesh* mesh,
                                          const std::vector<engine::NavMeshAgent*>& others) {
     std::vector<engine::Vec3> points;
     for (const engine::Ref<engine::SceneObject>& waypoint : route) {
@@ -82,7 +96,9 @@ std::optional<engine::Vec3> StandingSpot(const std::vector<engine::Ref<engine::S
     if (length <= 0) {
         return std::nullopt;
     }
-    for (int draw = 0; draw < kStandingDraws; ++draw) {
+    std::optional<engine::Vec3> best;
+    float bestRoom = -1;
+    for (int draw = 0; draw < kStandingDraws && bestRoom < kStandingOpenFloor; ++draw) {
         float along = engine::Random::Range(0.0f, length);
         for (std::size_t i = 1; i < points.size(); ++i) {
             const float leg = engine::Vec3::Distance(points[i - 1], points[i]);
@@ -91,14 +107,17 @@ std::optional<engine::Vec3> StandingSpot(const std::vector<engine::Ref<engine::S
                 const engine::Vec3 spot = points[i - 1] + (points[i] - points[i - 1]) * t;
                 if ((!spawner || !spawner->NearSpawnPoint(spot, kStandingClearance)) &&
                     Untaken(spot, others)) {
-                    return spot;
+                    if (const float room = OpenFloor(spot, mesh); room > bestRoom) {
+                        best = spot;
+                        bestRoom = room;
+                    }
                 }
                 break;
             }
             along -= leg;
         }
     }
-    return std::nullopt;
+    return best;
 }
 
 }  // namespace
@@ -245,7 +264,9 @@ bool NPCBehaviours::HeadForStandingSpot() {
     std::vector<engine::NavMeshAgent*> others =
         Owner().GetWorld().FindObjectsOfType<engine::NavMeshAgent>();
     std::erase(others, agent.Get());
-    std::optional<engine::Vec3> spot = StandingSpot(Waypoints, NPCManager::Instance(), others);
+    const engine::NavMesh* mesh = engine::Navigation::Of(Owner().GetWorld()).Mesh().get();
+    std::optional<engine::Vec3> spot =
+        StandingSpot(Waypoints, NPCManager::Instance(), mesh, others);
     return spot && agent->SetDestination(*spot);
 }
 

@@ -28,6 +28,10 @@ public:
     /// The point of the mesh nearest to `point` within `halfExtents` of it; none when the
     /// box holds no polygon.
     std::optional<Vec3> NearestPoint(Vec3 point, Vec3 halfExtents) const;
+    /// Metres from the mesh point nearest to `point` to the mesh's nearest edge, up to
+    /// `maxRadius`; none when `point` is off the mesh. The mesh is already shrunk by the agent
+    /// radius, so another agent passes a point that stands `2 × radius` from every edge.
+    std::optional<float> DistanceToEdge(Vec3 point, float maxRadius) const;
     /// Where a ray first meets the mesh's surface within `maxDistance`; none when it misses
     /// (click-to-walk: the walkable point under a screen point).
     std::optional<Vec3> Raycast(const Ray& ray, float maxDistance = 1000) const;
