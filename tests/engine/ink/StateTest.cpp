@@ -8,24 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Transcript.h"
+#include "testsupport/RunCommand.h"
 #include "testsupport/TempFolder.h"
 
 namespace engine::ink::testing {
 namespace {
 
 std::string Shell(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return out;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) {
-        out.append(buf, n);
-    }
-    pclose(pipe);
-    return out;
+    return dermaga::test::RunCommand(command).output;
 }
 
 std::string Quote(const std::string& s) {

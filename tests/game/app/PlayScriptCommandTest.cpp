@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "testsupport/RunCommand.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
+using GameRun = dermaga::test::CommandRun;
 
 class PlayScriptCommandTest : public ::testing::Test {
 protected:
@@ -23,19 +19,7 @@ protected:
         std::string command =
             std::string(DERMAGA_BINARY) + " --headless --dev-scene harbour --data-dir '" +
             (folder / "data").string() + "' --play-script '" + script.string() + "' 2>&1";
-        GameRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            ADD_FAILURE() << "cannot start " << command;
-            return run;
-        }
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            run.output.append(buffer, n);
-        }
-        int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return dermaga::test::RunCommand(command);
     }
 
     static bool Has(const GameRun& run, const std::string& fragment) {

@@ -2,9 +2,7 @@
 // the game itself, headless, then what the game saved on the device and what its embedded
 // server stored.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -16,33 +14,19 @@
 #include "gameserver/ServerConfig.h"
 #include "gameserver/store/Store.h"
 #include "gameserver/store/Transaction.h"
+#include "testsupport/RunCommand.h"
 #include "testsupport/TempFolder.h"
 
 namespace game::testing {
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
+using GameRun = dermaga::test::CommandRun;
 
 /// Runs the game with these options on the data folder `data`.
 GameRun RunGame(const std::filesystem::path& data, const std::string& options) {
     std::string command =
         std::string(DERMAGA_BINARY) + " --data-dir '" + data.string() + "' " + options + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot start " << command;
-        return run;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        run.output.append(buffer, n);
-    }
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return dermaga::test::RunCommand(command);
 }
 
 /// What one conversation with Joko Susilo, answered with the payment guarantee, leaves in a
