@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -36,13 +37,7 @@ using namespace engine;
 class GameWorld {
 public:
     GameWorld() {
-        PlatformConfig config;
-        config.dataDir = root_ / "data";
-        config.configDir = root_ / "config";
-        config.machineIdFiles.clear();
-        world.Service<Platform>().Configure(config);
-        Log::SetConsoleLevel(LogLevel::Error);
-        game::RegisterContentTypes(world.Service<ContentPack>());
+        dermaga::bench::PrepareGameWorld(world, root_.Path());
         game::GameData::Instance().IsLoggedIn = true;
     }
     /// Starts the main scene and steps (through `frame`) until the game has started.

@@ -3,7 +3,6 @@
 // (argon2id on the server), the account file, the save restored from the server, the
 // play-session report and the binary save.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "BenchWorld.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/app/MainSceneStart.h"
 #include "game/app/ServerConnection.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -29,16 +30,7 @@ using namespace engine;
 class TitleScreen {
 public:
     TitleScreen() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-loginbench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        PlatformConfig config;
-        config.dataDir = root_ / "data";
-        config.configDir = root_ / "config";
-        config.machineIdFiles.clear();
-        world.Service<Platform>().Configure(config);
-        Log::SetConsoleLevel(LogLevel::Error);
-        game::RegisterContentTypes(world.Service<ContentPack>());
+        dermaga::bench::PrepareGameWorld(world, root_.Path());
         auto opened = game::ServerConnection::Open(world, root_ / "data", {});
         if (!opened) {
             return;
@@ -88,15 +80,9 @@ public:
     HeadlessRunner runner{world, 1.0f / 60};
 
 private:
-    std::filesystem::path root_;
+    // Declared first, so that the server stops before its folder goes.
+    dermaga::test::TempFolder root_{"loginbench"};
     std::optional<game::ServerConnection> server_;
-
-public:
-    ~TitleScreen() {
-        server_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
 };
 
 void BM_LoginWithSaveRestore(benchmark::State& state) {

@@ -3,12 +3,12 @@
 // last tile completes a row and a column, both scored and cleared, while the sensors of the
 // offered piece track it, and a find-the-difference deal whose five pictures are decoded then.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchWorld.h"
 #include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +23,7 @@
 #include "game/minigames/finddifference/FindTheDifferenceManager.h"
 #include "game/minigames/puzzle/PuzzleField.h"
 #include "game/minigames/puzzle/PuzzleFieldTile.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -36,27 +37,14 @@ const char* const kScenes[] = {"Minigame_ZEL_1", "Minigame_ZEL_2", "Minigame_ZEL
 class GameWorld {
 public:
     GameWorld() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dermaga-minigamebench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        PlatformConfig config;
-        config.dataDir = root_ / "data";
-        config.configDir = root_ / "config";
-        config.machineIdFiles.clear();
-        world.Service<Platform>().Configure(config);
-        Log::SetConsoleLevel(LogLevel::Error);
-        game::RegisterContentTypes(world.Service<ContentPack>());
+        dermaga::bench::PrepareGameWorld(world, root_.Path());
         game::GameData::Instance().IsLoggedIn = true;
-    }
-    ~GameWorld() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     World world;
 
 private:
-    std::filesystem::path root_;
+    dermaga::test::TempFolder root_{"minigamebench"};
 };
 
 void BM_LoadMinigameScene(benchmark::State& state) {

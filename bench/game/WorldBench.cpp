@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "engine/content/ContentPack.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -77,13 +78,7 @@ constexpr float kFrame = 1.0f / 60;
 class DocksGame {
 public:
     DocksGame() {
-        PlatformConfig config;
-        config.dataDir = root_ / "data";
-        config.configDir = root_ / "config";
-        config.machineIdFiles.clear();
-        world.Service<Platform>().Configure(config);
-        Log::SetConsoleLevel(LogLevel::Error);
-        game::RegisterContentTypes(world.Service<ContentPack>());
+        dermaga::bench::PrepareGameWorld(world, root_.Path());
         // The same passers-by at the same spawn points on every run.
         Random::InitState(1);
         game::GameData& model = game::GameData::Instance();
