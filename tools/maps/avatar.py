@@ -3,7 +3,7 @@ docks' hard hat and safety vest, with the clips "Idle" (breathing, 2 s) and "Wal
 0.8 s). Parts are rigid and named as the clips address them (Hips, Torso, Head, ArmL, ArmR,
 LegL, LegR)."""
 
-from gltf import Document, Shapes, rgb, rot_x, rot_z
+from gltf import Document, Shapes, add_idle_and_walk, rgb
 
 SKIN = rgb("#e0b08a")
 HAIR = rgb("#2b211c")
@@ -83,22 +83,5 @@ def write_avatar(path, female, dock):
     root = doc.node("Avatar", (0, 0, 0), None, [hips] + blob)
     index = {n["name"]: i for i, n in enumerate(doc.nodes)}
 
-    doc.clip("Idle", [0, 1, 2], [
-        (index["Hips"], "translation", [[0, 0.9, 0], [0, 0.89, 0], [0, 0.9, 0]]),
-        (index["Torso"], "rotation", [rot_x(0), rot_x(2), rot_x(0)]),
-        (index["ArmL"], "rotation", [rot_z(4), rot_z(7), rot_z(4)]),
-        (index["ArmR"], "rotation", [rot_z(-4), rot_z(-7), rot_z(-4)]),
-        (index["LegL"], "rotation", [rot_x(0)] * 3),
-        (index["LegR"], "rotation", [rot_x(0)] * 3),
-    ])
-    stride = [0, 0.2, 0.4, 0.6, 0.8]
-    doc.clip("Walk", stride, [
-        (index["Hips"], "translation", [[0, 0.9, 0], [0, 0.93, 0], [0, 0.9, 0], [0, 0.93, 0],
-                                        [0, 0.9, 0]]),
-        (index["LegL"], "rotation", [rot_x(a) for a in (30, 0, -30, 0, 30)]),
-        (index["LegR"], "rotation", [rot_x(a) for a in (-30, 0, 30, 0, -30)]),
-        (index["ArmL"], "rotation", [rot_x(a) for a in (-25, 0, 25, 0, -25)]),
-        (index["ArmR"], "rotation", [rot_x(a) for a in (25, 0, -25, 0, 25)]),
-        (index["Torso"], "rotation", [rot_x(4)] * 5),
-    ])
+    add_idle_and_walk(doc, index)
     doc.write(path, [root])

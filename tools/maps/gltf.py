@@ -198,6 +198,33 @@ def rot_z(degrees):
     return [0, 0, math.sin(a), math.cos(a)]
 
 
+def add_idle_and_walk(doc, index, hold_head=False):
+    """Adds the Idle and Walk clips of a rigid-part figure (Hips, Torso, ArmL/R, LegL/R; `index`
+    maps node names to node indices). With `hold_head` the clips also keep the Head upright, for
+    a figure whose other clips move it."""
+    head_idle = [(index["Head"], "rotation", [rot_x(0)] * 3)] if hold_head else []
+    head_walk = [(index["Head"], "rotation", [rot_x(0)] * 5)] if hold_head else []
+    doc.clip("Idle", [0, 1, 2], [
+        (index["Hips"], "translation", [[0, 0.9, 0], [0, 0.89, 0], [0, 0.9, 0]]),
+        (index["Torso"], "rotation", [rot_x(0), rot_x(2), rot_x(0)]),
+        *head_idle,
+        (index["ArmL"], "rotation", [rot_z(4), rot_z(7), rot_z(4)]),
+        (index["ArmR"], "rotation", [rot_z(-4), rot_z(-7), rot_z(-4)]),
+        (index["LegL"], "rotation", [rot_x(0)] * 3),
+        (index["LegR"], "rotation", [rot_x(0)] * 3),
+    ])
+    doc.clip("Walk", [0, 0.2, 0.4, 0.6, 0.8], [
+        (index["Hips"], "translation", [[0, 0.9, 0], [0, 0.93, 0], [0, 0.9, 0], [0, 0.93, 0],
+                                        [0, 0.9, 0]]),
+        (index["LegL"], "rotation", [rot_x(a) for a in (30, 0, -30, 0, 30)]),
+        (index["LegR"], "rotation", [rot_x(a) for a in (-30, 0, 30, 0, -30)]),
+        (index["ArmL"], "rotation", [rot_x(a) for a in (-25, 0, 25, 0, -25)]),
+        (index["ArmR"], "rotation", [rot_x(a) for a in (25, 0, -25, 0, 25)]),
+        (index["Torso"], "rotation", [rot_x(4)] * 5),
+        *head_walk,
+    ])
+
+
 def rgb(hex_colour):
     h = hex_colour.lstrip("#")
     return [int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)]

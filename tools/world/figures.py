@@ -9,7 +9,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "maps"))
-from gltf import Document, Shapes, rgb, rot_x, rot_z  # noqa: E402  (the map tools' glTF writer)
+# The map tools' glTF writer.
+from gltf import Document, Shapes, add_idle_and_walk, rgb, rot_x, rot_z  # noqa: E402
 
 GENERATOR = "tools/world/figures.py"
 SKINS = ["#e0b08a", "#c68e64", "#a8744e"]
@@ -97,26 +98,7 @@ def write_figure(path, o):
     root = doc.node("Figure", (0, 0, 0), None, [hips])
     index = {n["name"]: i for i, n in enumerate(doc.nodes)}
 
-    doc.clip("Idle", [0, 1, 2], [
-        (index["Hips"], "translation", [[0, 0.9, 0], [0, 0.89, 0], [0, 0.9, 0]]),
-        (index["Torso"], "rotation", [rot_x(0), rot_x(2), rot_x(0)]),
-        (index["Head"], "rotation", [rot_x(0)] * 3),
-        (index["ArmL"], "rotation", [rot_z(4), rot_z(7), rot_z(4)]),
-        (index["ArmR"], "rotation", [rot_z(-4), rot_z(-7), rot_z(-4)]),
-        (index["LegL"], "rotation", [rot_x(0)] * 3),
-        (index["LegR"], "rotation", [rot_x(0)] * 3),
-    ])
-    stride = [0, 0.2, 0.4, 0.6, 0.8]
-    doc.clip("Walk", stride, [
-        (index["Hips"], "translation", [[0, 0.9, 0], [0, 0.93, 0], [0, 0.9, 0], [0, 0.93, 0],
-                                        [0, 0.9, 0]]),
-        (index["LegL"], "rotation", [rot_x(a) for a in (30, 0, -30, 0, 30)]),
-        (index["LegR"], "rotation", [rot_x(a) for a in (-30, 0, 30, 0, -30)]),
-        (index["ArmL"], "rotation", [rot_x(a) for a in (-25, 0, 25, 0, -25)]),
-        (index["ArmR"], "rotation", [rot_x(a) for a in (25, 0, -25, 0, 25)]),
-        (index["Torso"], "rotation", [rot_x(4)] * 5),
-        (index["Head"], "rotation", [rot_x(0)] * 5),
-    ])
+    add_idle_and_walk(doc, index, hold_head=True)
     talk = [0, 0.4, 0.8, 1.2, 1.6]
     doc.clip("Talk", talk, [
         (index["Hips"], "translation", [[0, 0.9, 0]] * 5),
