@@ -648,10 +648,10 @@ OFFICE_SPAWNS = {
     "kantor_staf_keuangan": (10.5, -8.8, 0),
     "kantor_staf_sdm": (2.5, -1.6, 180),
     "kantor_staf_it": (12.6, -2.2, 270),
-    "kantor_rekan_baru": (2.5, -5.3, 90),
+    "kantor_rekan_baru": (1.0, -8.6, 90),  # by the water dispenser, off the lanes
     "kantor_pelanggan_ekspedisi": (-12.2, -5.2, 90),
     "kantor_perencana_sandar": (5.4, 6.6, 90),
-    "kantor_admin_dokumen": (-9.5, 7.8, 0),
+    "kantor_admin_dokumen": (-4.2, 4.1, 0),  # in the corner by the lounge, off the lanes
 }
 
 DOCKS_SPAWNS = {

@@ -22,6 +22,9 @@ ADDED = "cast_"  # the ids of everything this script adds begin with it
 MAPS = [("Map-Office", "Kantor", 0, "office"), ("Map-Docks1", "Map-Docks1", 1, "dock")]
 # Metres around a character inside which it notices the player.
 PERCEPTION_RADIUS = 2.2
+# The ground a placed character takes in the navigation mesh (lower than an agent is tall,
+# as every obstacle): its body's width and a walker's radius beside it keep them apart.
+FOOTPRINT = [0.8, 1.5, 0.8]
 PASSERBY = {"npcLimitCount": 6, "maxInteractableNpc": 2, "InteractableNpcSpawnChance": 50,
             "waitForNextSpawn": 4}
 
@@ -56,10 +59,21 @@ def animator(model):
              "exitTime": 1}]}
 
 
-def character(key, parent, npc_fields, interaction, models, control="NPC_STILL", extra=()):
+def character(key, parent, npc_fields, interaction, models, control="NPC_STILL", extra=(),
+              footprint=False):
     """The objects of one character: its root (tag "NPC") with the tap collider, agent,
-    movement and interaction; its figure(s); its perception volume; its marker."""
+    movement and interaction; its figure(s); its perception volume; its marker.
+
+    With `footprint` the character never walks: it stands in the navigation mesh as an
+    obstacle, so that walkers' paths go round it as round furniture, and its agent (which the
+    crowd would push out of that footprint) is off."""
     root = f"{key}"
+    agent = comp("NavMeshAgent", {"speed": 3, "angularSpeed": 540, "acceleration": 12,
+                                  "radius": 0.35})
+    if footprint:
+        agent["enabled"] = False
+        extra = [*extra, comp("NavMeshSource", {"area": "OBSTACLE", "center": [0, 0.75, 0],
+                                                "size": FOOTPRINT})]
     figures_ = []
     for i, model in enumerate(models):
         figures_.append({"id": f"{key}_fig{i}", "name": model, "parent": root,
@@ -71,8 +85,7 @@ def character(key, parent, npc_fields, interaction, models, control="NPC_STILL",
             comp("NPC", dict(npc_fields, Behavior=ref(f"{key}_move"),
                              Perception=ref(f"{key}_sense"),
                              Interaction=ref(f"{key}_talk")), id_=f"{key}_npc"),
-            comp("NavMeshAgent", {"speed": 3, "angularSpeed": 540, "acceleration": 12,
-                                  "radius": 0.35}),
+            agent,
             comp("CapsuleCollider", {"radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}),
             comp("NPCBehaviours", {"ControlType": control, "animator": ref(f"{key}_anim0"),
                                    "indicator": ref(f"{key}_marker")}, id_=f"{key}_move"),
@@ -107,7 +120,7 @@ def placed(entry, spawn, model):
     parent = {"name": "NPC_" + data["ID"], "parent": "characters",
               "transform": {"position": spawn["transform"]["position"],
                             "rotation": spawn["transform"].get("rotation", [0, 0, 0])}}
-    return key, character(key, parent, npc, interaction, [model])
+    return key, character(key, parent, npc, interaction, [model], footprint=True)
 
 
 def passerby_template(kind):

@@ -20,6 +20,12 @@ namespace {
 constexpr Vec3 kDestinationExtents{100, 50, 100};
 /// Metres under which an agent without a stopping distance counts as arrived.
 constexpr float kArrived = 0.05f;
+/// An agent moving at less than this share of the speed it wants is held up; held up this
+/// many seconds, it walks on without giving way for the next seconds: where everyone near
+/// gives way to everyone (a narrow place, a knot of walkers) nobody would move otherwise.
+constexpr float kHeldUpShare = 0.25f;
+constexpr float kHeldUpSeconds = 0.75f;
+constexpr float kPushSeconds = 1.5f;
 
 Navigation& NavOf(const Component& c) {
     return Navigation::Of(c.Owner().GetWorld());
@@ -222,6 +228,13 @@ void NavMeshAgent::AfterCrowdStep(float seconds) {
         dtVset(agent->nvel, 0, 0, 0);
     }
     const Vec3 velocity = ToVec3(agent->vel);
+    const float wanted = hasPath_ && !arrived_ && !stopped_ ? Horizontal(ToVec3(agent->dvel)) : 0;
+    heldUp_ = wanted > 0 && Horizontal(velocity) < kHeldUpShare * wanted ? heldUp_ + seconds : 0;
+    pushing_ = std::max(0.0f, pushing_ - seconds);
+    if (heldUp_ >= kHeldUpSeconds) {
+        heldUp_ = 0;
+        pushing_ = kPushSeconds;
+    }
     if (updateRotation && Horizontal(velocity) > 0.05f) {
         const float target = std::atan2(velocity.x, velocity.z) * kRadToDeg;
         const float current = GetTransform().EulerAngles().y;

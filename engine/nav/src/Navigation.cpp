@@ -49,14 +49,9 @@ void Navigation::SetNavMesh(std::shared_ptr<const NavMesh> mesh) {
     }
     crowd_ = std::make_unique<Crowd>();
     crowd_->crowd = dtAllocCrowd();
+    // With the crowd's default avoidance sampling: a coarser one saved some microseconds a
+    // frame and left agents standing in narrow places that had a way round.
     crowd_->crowd->init(kMaxAgents, kMaxAgentRadius, mesh_->Internal().mesh);
-    // Avoidance sampling cheap enough for a crowd of tens of agents in a fraction of a
-    // millisecond.
-    dtObstacleAvoidanceParams params = *crowd_->crowd->getObstacleAvoidanceParams(0);
-    params.adaptiveDivs = 5;
-    params.adaptiveRings = 2;
-    params.adaptiveDepth = 2;
-    crowd_->crowd->setObstacleAvoidanceParams(0, &params);
 }
 
 void Navigation::Add(NavMeshAgent& agent) {
@@ -110,7 +105,8 @@ bool Navigation::Join(NavMeshAgent& agent) {
 void Navigation::ApplyPriorities() {
     // DetourCrowd steers every agent around every neighbour. Priorities are made from that:
     // an agent with only less important agents near it walks straight and leaves the
-    // avoiding to them.
+    // avoiding to them, and so does one held up a while (NavMeshAgent::AfterCrowdStep),
+    // pushing its way through.
     dtCrowd& crowd = *crowd_->crowd;
     std::vector<int> priority(static_cast<std::size_t>(crowd.getAgentCount()), 0);
     for (NavMeshAgent* agent : agents_) {
@@ -124,7 +120,7 @@ void Navigation::ApplyPriorities() {
         }
         const dtCrowdAgent* state = crowd.getAgent(agent->crowdIndex_);
         bool yields = false;
-        for (int i = 0; i < state->nneis; ++i) {
+        for (int i = 0; agent->pushing_ <= 0 && i < state->nneis; ++i) {
             if (priority[static_cast<std::size_t>(state->neis[i].idx)] <=
                 agent->avoidancePriority) {
                 yields = true;

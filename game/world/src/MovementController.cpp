@@ -1,6 +1,7 @@
 // Tap to walk for the player, and the simple walkers.
 #include "game/world/MovementController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -125,19 +126,34 @@ void MovementController::TapToWalk() {
     }
     engine::Transform& self = GetTransform();
     const engine::Vec3 target = hit.collider->GetTransform().Position();
-    if (hit.collider->CompareTag("NPC")) {
+    const bool character = hit.collider->CompareTag("NPC");
+    if (character) {
         engine::Vec3 look = target - self.Position();
         look.y = 0;
         if (look.Length() > 0) {
             self.SetRotation(engine::Quat::LookRotation(look));
         }
-        agent->stoppingDistance = kCharacterStoppingDistance;
     } else {
         agent->stoppingDistance = 0;
     }
-    if (engine::Vec3::Distance(self.Position(), target) > kDeadZone) {
+    if (engine::Vec3::Distance(self.Position(), target) <= kDeadZone) {
+        return;
+    }
+    if (character) {
+        WalkUpTo(hit.point);
+    } else {
         agent->SetDestination(hit.point);
     }
+}
+
+bool MovementController::WalkUpTo(engine::Vec3 aim) {
+    if (!agent || !agent->SetDestination(aim)) {
+        return false;
+    }
+    const engine::Vec3 off = agent->Destination() - aim;
+    agent->stoppingDistance =
+        std::max(0.0f, kCharacterStoppingDistance - engine::Vec2{off.x, off.z}.Length());
+    return true;
 }
 
 bool MovementController::Arrived() const {

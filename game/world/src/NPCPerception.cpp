@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/world/NPC.h"
 #include "game/world/NPCBehaviours.h"
@@ -16,6 +17,9 @@ void NPCPerception::Describe(engine::FieldList<NPCPerception>& fields) {
 
 void NPCPerception::Awake() {
     col = GetComponent<engine::Collider>();
+    if (const auto* sphere = GetComponent<engine::SphereCollider>()) {
+        range = sphere->radius;
+    }
 }
 
 void NPCPerception::Start() {
@@ -42,8 +46,14 @@ void NPCPerception::OnTriggerStay(const engine::TriggerEvent& event) {
     }
     if (NpcComponent->IsInteractable()) {
         isPlayerNearby = true;
-        npcBehaviours->AllowMove = false;
-        Face(event);
+        // A character that held still for a player walking past would stand in the way, and
+        // with another beside it close a narrow lane for good: it holds for a player who stands
+        // by it or walks up to it.
+        const bool passing = event.otherObject && PassingBy(*event.otherObject);
+        npcBehaviours->AllowMove = passing;
+        if (!passing) {
+            Face(event);
+        }
     } else if (NpcComponent->IsReceptionist) {
         isPlayerNearby = true;
     }
@@ -58,6 +68,17 @@ void NPCPerception::OnTriggerExit(const engine::TriggerEvent& event) {
         isPlayerNearby = false;
         npcBehaviours->AllowMove = true;
     }
+}
+
+bool NPCPerception::PassingBy(const engine::SceneObject& player) const {
+    const auto* agent = player.GetComponent<engine::NavMeshAgent>();
+    const engine::Transform* character = GetTransform().Parent();
+    if (!agent || !character || !agent->HasPath() || agent->IsStopped() ||
+        agent->DesiredVelocity().Length() <= 0) {
+        return false;
+    }
+    const engine::Vec3 to = agent->Destination() - character->Position();
+    return engine::Vec2{to.x, to.z}.Length() > range;
 }
 
 void NPCPerception::Face(const engine::TriggerEvent& event) {

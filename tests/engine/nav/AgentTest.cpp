@@ -237,6 +237,24 @@ TEST_F(Enclosures, AnAgentSentIntoAClosedPenStopsAtItsWallAsArrived) {
     EXPECT_TRUE(Arrived()) << "and it stays arrived";
 }
 
+TEST_F(NavTest, AWalkerHeldUpInACorridorPushesPastAnAgentStandingInIt) {
+    // The corridor's floor is 0.8 m wide once the walls keep an agent's radius: too narrow to
+    // pass a standing agent without shoving it aside, and the walker gives way to one more
+    // important than itself until it has been held up a while.
+    WriteScene("Corridor", {Surface(R"(, "useCache": false)"), Floor(),
+                            Box("north", 0, 0.9f, 16, 0.4f), Box("south", 0, -0.9f, 16, 0.4f),
+                            AgentObject("stander", 0, 0, R"("avoidancePriority": 1)"),
+                            AgentObject("walker", -6, 0, R"("avoidancePriority": 50)")});
+    ASSERT_EQ(Load("Corridor"), "");
+    NavMeshAgent* walker = Agent("walker");
+    NavMeshAgent* stander = Agent("stander");
+    ASSERT_TRUE(walker->SetDestination({6, 0, 0}));
+    EXPECT_TRUE(StepUntil([&] { return walker->GetTransform().Position().x > 5.5f; }, 12))
+        << "the walker stopped at x = " << walker->GetTransform().Position().x;
+    const Vec3 stood = stander->GetTransform().Position();
+    EXPECT_LT(Flat(stood), 1) << "the stander is shoved aside, not away";
+}
+
 class Crossing : public NavTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(Crossing, TheLessImportantAgentGivesWay) {

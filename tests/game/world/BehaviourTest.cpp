@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/world/MovementController.h"
 #include "game/world/NPCBehaviours.h"
 #include "game/world/NPCHelpers.h"
 #include "game/world/NPCPerception.h"
@@ -128,6 +129,25 @@ TEST_F(BehaviourTest, AnInteractableWalkerStopsAndTurnsForThePlayerThenWalksOn) 
     EXPECT_TRUE(npc->Behavior->AllowMove);
     EXPECT_EQ(npc->Behavior->agent->avoidancePriority, 50);
     EXPECT_FALSE(npc->Behavior->agent->IsStopped());
+}
+
+TEST_F(BehaviourTest, AnInteractableWalkerHoldsForAPlayerWalkingUpToItNotForOnePassingBy) {
+    StartOnMap();
+    NPC* npc = Walker(Mode::NPC_PATROL, true);
+    runner.StepSeconds(3);
+    PlaceBeside(*npc, 1.0f);
+    auto* avatar = Player()->GetComponent<engine::NavMeshAgent>();
+    ASSERT_TRUE(avatar->SetDestination(world.FindObject("Canteen_3")->GetTransform().Position()));
+    runner.Step(6);
+    EXPECT_TRUE(npc->Perception->isPlayerNearby) << "a conversation can still start";
+    EXPECT_TRUE(npc->Behavior->AllowMove) << "it walks on past a player going elsewhere";
+    EXPECT_FALSE(npc->Behavior->agent->IsStopped());
+
+    const engine::Vec3 at = npc->GetTransform().Position();
+    ASSERT_TRUE(Player()->GetComponent<MovementController>()->WalkUpTo(at));
+    runner.Step(6);
+    EXPECT_FALSE(npc->Behavior->AllowMove) << "it holds for a player coming to it";
+    EXPECT_TRUE(npc->Behavior->agent->IsStopped());
 }
 
 TEST_F(BehaviourTest, ACharacterThatIgnoresThePlayerWalksOnAndReportsNothing) {

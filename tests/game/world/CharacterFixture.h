@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,10 @@ namespace game::testing {
 /// The real game on the office map with its cast, the receptionist already met unless told.
 class CharacterTest : public HudTest {
 protected:
-    void StartOnMap(bool metReceptionist = true, const std::string& map = "") {
+    void StartOnMap(bool metReceptionist = true, const std::string& map = "",
+                    std::uint32_t seed = 1) {
         // The same passers-by, spawned at the same points, on every run.
-        engine::Random::InitState(1);
+        engine::Random::InitState(seed);
         Model().hasTalkToReceptionist = metReceptionist;
         if (!map.empty()) {
             Model().LastLoadedMap = map;

@@ -1,8 +1,10 @@
 // The cast on the maps, the passer-by spawner and pool, and the character's record rules.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "CharacterFixture.h"
 #include "engine/physics/Collider.h"
@@ -120,13 +122,21 @@ TEST_F(PopulationTest, ALeaverGoesBackToThePoolAndIsNotReplacedOnceTheLimitWasRe
     EXPECT_EQ(static_cast<int>(spawner->npcs.size()), spawner->npcLimitCount - 1);
     EXPECT_NE(std::find(spawner->npcs.begin(), spawner->npcs.end(), stays), spawner->npcs.end());
     EXPECT_EQ(spawner->_curInteractableNpcOnMap, counted - (leaver->ignorePlayer ? 0 : 1));
+    std::vector<NPC*> left;
+    for (const engine::Ref<NPC>& npc : spawner->npcs) {
+        left.push_back(npc.Get());
+    }
     runner.StepSeconds(spawner->waitForNextSpawn * 3);
-    EXPECT_EQ(static_cast<int>(spawner->npcs.size()), spawner->npcLimitCount - 1);
+    // Nobody new came (and a walker may have finished its route meanwhile).
+    for (const engine::Ref<NPC>& npc : spawner->npcs) {
+        EXPECT_NE(std::find(left.begin(), left.end(), npc.Get()), left.end()) << "a newcomer";
+    }
 
-    // The next passer-by of that template is the pooled object, placed and shown again.
+    // The next passer-by of that template is a pooled object, placed and shown again.
+    const std::size_t pooled = spawner->pool->PooledCount(leaver->Data->TemplateID);
     spawner->GenerateNpc();
     runner.Step();
-    EXPECT_EQ(spawner->pool->PooledCount(0), 0u);
+    EXPECT_EQ(spawner->pool->PooledCount(leaver->Data->TemplateID), pooled - 1);
 }
 
 TEST_F(PopulationTest, ASpawnerWithoutRoomNeverSpawnsAndANamedTemplateIsNeverCounted) {

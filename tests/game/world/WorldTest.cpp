@@ -434,16 +434,17 @@ TEST_F(WorldTest, WalkersFollowTheirMapRouteOrWanderInTheirRectangle) {
     }
 
     engine::Destroy(&walker);  // out of the wanderer's way
-    engine::SceneObject& wanderer = Stand("Visitor", "NPC", {5, 0, -1.2f});
+    engine::SceneObject& wanderer = Stand("Visitor", "NPC", {5, 0, -5.2f});
     wanderer.SetActive(false);
     wanderer.AddComponent<engine::NavMeshAgent>().speed = 6;
     auto& wander = wanderer.AddComponent<MovementController>();
     wander.ControlType = MovementControlType::NPC_RANDOM_AREA;
     wander.XBoundaries = {1, 12};
-    wander.YBoundaries = {-2, -0.5f};
+    wander.YBoundaries = {-6, -4.5f};
     wander.WaitDuration = 0.1f;
     wanderer.SetActive(true);
-    // Its destinations lie in the rectangle; the office's passers-by may push it a little
+    // Its destinations lie in the rectangle (the lane between the rows of desks, where
+    // nobody stands); the office's passers-by may push it a little
     // past the edge while they walk by, so the check allows a metre around it.
     constexpr float kPushed = 1;
     for (int i = 0; i < 6; ++i) {
@@ -451,10 +452,10 @@ TEST_F(WorldTest, WalkersFollowTheirMapRouteOrWanderInTheirRectangle) {
         Vec3 p = wanderer.GetTransform().Position();
         EXPECT_GE(p.x, 1 - kPushed);
         EXPECT_LE(p.x, 12 + kPushed);
-        EXPECT_GE(p.z, -2 - kPushed);
-        EXPECT_LE(p.z, -0.5f + kPushed);
+        EXPECT_GE(p.z, -6 - kPushed);
+        EXPECT_LE(p.z, -4.5f + kPushed);
     }
-    EXPECT_GT(Flat(wanderer.GetTransform().Position(), {5, 0, -1.2f}), 0.1f) << "it wandered";
+    EXPECT_GT(Flat(wanderer.GetTransform().Position(), {5, 0, -5.2f}), 0.1f) << "it wandered";
 
     engine::LogCapture log;
     engine::SceneObject& statue = engine::SceneObject::Create("Statue");

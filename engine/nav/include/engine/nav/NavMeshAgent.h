@@ -80,6 +80,10 @@ private:
     bool hasPath_ = false;
     bool stopped_ = false;
     bool arrived_ = false;
+    /// Seconds it has wanted to walk and hardly moved, and the seconds left in which it walks
+    /// on without giving way to the others (Navigation::ApplyPriorities).
+    float heldUp_ = 0;
+    float pushing_ = 0;
 };
 
 }  // namespace engine

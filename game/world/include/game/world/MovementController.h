@@ -67,6 +67,10 @@ public:
     engine::Animator* Animator() const { return animator.Get(); }
     /// Sends a walker to its next destination, when it has arrived at the last one.
     void ExecuteWander();
+    /// Walks to stop kCharacterStoppingDistance short of `aim`, a point on a character. A
+    /// placed character's footprint in the mesh puts the path's end off that point, and the
+    /// walk stops that much sooner. False when there is no way there.
+    bool WalkUpTo(engine::Vec3 aim);
 
 protected:
     void Awake() override;

@@ -8,6 +8,7 @@ namespace engine {
 template <class T>
 class FieldList;
 class Collider;
+class SceneObject;
 }  // namespace engine
 
 namespace game {
@@ -16,7 +17,8 @@ class NPC;
 class NPCBehaviours;
 
 /// The trigger volume around a character (on a child object) that notices the player: an
-/// interactable character stops, turns to the player and reports the player as nearby.
+/// interactable character stops, turns to the player and reports the player as nearby; for a
+/// player walking past to somewhere else it reports only.
 class NPCPerception : public engine::Component, public engine::ITriggerHandler {
 public:
     engine::Ref<NPC> NpcComponent;
@@ -37,7 +39,12 @@ protected:
     void Start() override;
 
 private:
+    /// The player walks to a point outside the volume: past the character, not up to it.
+    bool PassingBy(const engine::SceneObject& player) const;
     void Face(const engine::TriggerEvent& event);
+
+    /// Metres from the character that the volume reaches on the ground.
+    float range = 0;
 };
 
 }  // namespace game
