@@ -4,8 +4,10 @@ tools/maps/make_maps.py writes, and adds to each scene, under its "Characters" o
 character per cast entry at its spawn point "Spawn_<ID>", the map's keeper of its named
 characters (InteractableNPCModule) and its passer-by spawner (NPCManager). Writes the
 passer-by templates (templates/Passerby_<kind>.template.json) and the figures
-(models/npc_*.gltf, tools/world/figures.py). Run it again after make_maps.py: it replaces what
-it added before and leaves the rest of each scene as it was.
+(models/npc_*.gltf, tools/world/figures.py): the passers-by's shared outfits and, for each
+character, one of its own dressed as its portrait's look in tools/art/looks.json. Run it again
+after make_maps.py: it replaces what it added before and leaves the rest of each scene as it
+was.
 
     python3 tools/world/place_characters.py
 """
@@ -139,23 +141,30 @@ def passerby_template(kind):
     return name
 
 
-def place(scene_name, cast_name, map_code, kind):
+def figure(cast_file, entry, kind, looks):
+    """Writes the character's own figure; returns its model's name."""
+    data = entry["Data"]
+    look = data.get("ImageName", "")
+    if look not in looks:
+        raise SystemExit(f"{cast_file}: {data['ID']} has the portrait \"{look}\", which has no "
+                         f"look in {figures.LOOKS} to dress its figure from")
+    female = data.get("Gender", "").lower() != "male"
+    return figures.write_character(CONTENT, look, looks[look], female, kind)
+
+
+def place(scene_name, cast_name, map_code, kind, looks):
     path = CONTENT / "scenes" / f"{scene_name}.scene.json"
     scene = json.loads(path.read_text())
     objects = [o for o in scene["objects"] if not o["id"].startswith(ADDED)]
     by_id = {o["id"]: o for o in objects}
-    cast = json.loads((CONTENT / "cast" / f"{cast_name}.cast.json").read_text())
-    counts = {False: 0, True: 0}
+    cast_file = CONTENT / "cast" / f"{cast_name}.cast.json"
+    cast = json.loads(cast_file.read_text())
     added, keys = [], []
     for entry in cast["Characters"]:
         spawn = by_id.get("spawn_" + entry["Data"]["ID"])
         if spawn is None:
             raise SystemExit(f"{path}: no spawn point Spawn_{entry['Data']['ID']}")
-        female = entry["Data"].get("Gender", "").lower() != "male"
-        dressed = figures.outfits(kind, female)
-        model = "npc_" + dressed[counts[female] % len(dressed)].name
-        counts[female] += 1
-        key, made = placed(entry, spawn, model)
+        key, made = placed(entry, spawn, figure(cast_file, entry, kind, looks))
         added += made
         if not entry.get("IsReceptionist", False):
             keys.append(key)
@@ -180,8 +189,9 @@ def place(scene_name, cast_name, map_code, kind):
 def main():
     figures.write_all(CONTENT)
     figures.write_indicator(CONTENT)
+    looks = figures.load_looks()
     for scene_name, cast_name, map_code, kind in MAPS:
-        place(scene_name, cast_name, map_code, kind)
+        place(scene_name, cast_name, map_code, kind, looks)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "CharacterFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
 #include "game/world/BaseNPCInteraction.h"
 #include "game/world/NPCBehaviours.h"
 #include "game/world/NPCPerception.h"
@@ -18,6 +20,31 @@ namespace {
 nlohmann::json Cast(const std::string& name) {
     std::ifstream in(std::string(DERMAGA_CONTENT_DIR) + "/cast/" + name + ".cast.json");
     return nlohmann::json::parse(in);
+}
+
+/// The looks the portraits are drawn from, by portrait name.
+nlohmann::json Looks() {
+    std::ifstream in(DERMAGA_LOOKS_FILE);
+    return nlohmann::json::parse(in)["portraits"];
+}
+
+/// Whether one of the parts `part`.0, `part`.1 ... of `model` is in the colour `hex` ("e279c7").
+bool Wears(const engine::Model& model, const std::string& part, const std::string& hex) {
+    engine::Color colour;
+    if (!engine::Color::FromHex("#" + hex, colour)) {
+        return false;
+    }
+    return std::any_of(model.nodes.begin(), model.nodes.end(), [&](const engine::ModelNode& n) {
+        return n.name.starts_with(part + ".") && std::abs(n.color.r - colour.r) < 1e-3f &&
+               std::abs(n.color.g - colour.g) < 1e-3f && std::abs(n.color.b - colour.b) < 1e-3f;
+    });
+}
+
+/// The model of the figure a character shows (the one its animator moves).
+const engine::Model* Figure(NPC& npc) {
+    auto* animator = npc.Owner().GetComponentInChildren<engine::Animator>();
+    auto* instance = animator ? animator->Owner().GetComponent<engine::ModelInstance>() : nullptr;
+    return instance ? instance->model.get() : nullptr;
 }
 
 engine::Vec3 SpawnPoint(engine::World& world, const std::string& id) {
@@ -44,7 +71,8 @@ engine::SceneObject* TruckAround(engine::World& world, engine::Vec3 position) {
 
 class PopulationTest : public CharacterTest {};
 
-TEST_F(PopulationTest, EveryCastMemberStandsAtItsSpawnPointWithItsRecord) {
+TEST_F(PopulationTest, EveryCastMemberStandsAtItsSpawnPointWithItsRecordInAFigureOfItsPortrait) {
+    const nlohmann::json looks = Looks();
     StartOnMap();
     for (const auto& [map, cast] :
          {std::pair{"Map-Office", "Kantor"}, std::pair{"Map-Docks1", "Map-Docks1"}}) {
@@ -72,6 +100,23 @@ TEST_F(PopulationTest, EveryCastMemberStandsAtItsSpawnPointWithItsRecord) {
                       entry["scriptScenarioNames"].get<std::vector<std::string>>());
             EXPECT_EQ(npc->Data->scenarioRecord.size(), entry["scriptScenarioNames"].size());
             EXPECT_TRUE(npc->Behavior && npc->Perception && npc->Interaction->npcPerception);
+            // Its own figure, not a passer-by's outfit, in its portrait's colours.
+            const std::string image = entry["Data"]["ImageName"];
+            const engine::Model* figure = Figure(*npc);
+            ASSERT_NE(figure, nullptr) << id;
+            EXPECT_EQ(figure->name, "npc_" + image.substr(image.find('_') + 1)) << id;
+            const nlohmann::json& look = looks.at(image);
+            EXPECT_TRUE(Wears(*figure, "Head", look["skin"].get<std::string>())) << id;
+            if (look.contains("clothing") && !look.value("vest", false)) {
+                EXPECT_TRUE(Wears(*figure, "Torso", look["clothing"].get<std::string>())) << id;
+                EXPECT_TRUE(Wears(*figure, "ArmL", look["clothing"].get<std::string>())) << id;
+            }
+            for (const char* hat : {"helmet", "cap"}) {
+                if (look.contains(hat)) {
+                    EXPECT_TRUE(Wears(*figure, "Head", look[hat].get<std::string>()))
+                        << id << " " << hat;
+                }
+            }
         }
     }
 }
