@@ -56,7 +56,7 @@ GLASSES = [((0.22, 0.015, 0.01), (0, 0.15, 0.15)),
 # What the portraits draw in the clothing colour on the head: a bun's headband, a hijab's
 # underscarf along the brow.
 BANDS = {"headband": ((0.25, 0.03, 0.25), (0, 0.225, 0)),
-         "underscarf": ((0.24, 0.02, 0.02), (0, 0.2, 0.125))}
+         "underscarf": ((0.24, 0.03, 0.02), (0, 0.195, 0.125))}
 # A hijab low over the brow (the passers-by's), or framing the face as the portraits draw it.
 HIJABS = {
     "low": [((0.28, 0.2, 0.28), (0, 0.2, -0.01)), ((0.28, 0.12, 0.12), (0, 0.06, -0.09)),
@@ -82,9 +82,9 @@ HEADS = {
 
 class Outfit:
     """One figure's dress, colours as [r, g, b]. `hair` names pieces of HAIR; `hijab` is a
-    (name in HIJABS, colour) or None; `hat` is None, "hardhat", "cap" or "beanie", in `hat_colour`, a cap with
-    `visor` and, when given, `cap_band`; `band` is a (name in BANDS, colour) or None;
-    `facial_hair` names an entry of FACIAL_HAIR."""
+    (name in HIJABS, colour) or None; `hat` is None, "hardhat", "cap" or "beanie", in
+    `hat_colour`, a cap with `visor` and, when given, `cap_band`; `band` is a (name in BANDS,
+    colour) or None; `facial_hair` names an entry of FACIAL_HAIR."""
 
     def __init__(self, name, female, top, bottom, skin, hair_colour, hair, eyes, hijab=None,
                  hat=None, hat_colour=None, vest=False, band=None, visor=None, cap_band=None,
